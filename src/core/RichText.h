@@ -50,7 +50,8 @@ struct RichText {
   static RichText plain(std::string_view text);
 
   /// Reads paragraphs, headings, breaks, lists, bold, italic, underline, colour, size, links and images from HTML-like
-  /// markup. Other tags are dropped, and scripts and styles with their content. Never fails.
+  /// markup. Other tags are dropped, and scripts and styles with their content. White space collapses as in HTML, but
+  /// in markup without block tags a "\n" between words breaks the line. Never fails; an absurdly long text is cut.
   static RichText parse(std::string_view markup);
 
   /// The words alone, with "\n" between paragraphs.

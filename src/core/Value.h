@@ -73,6 +73,8 @@ public:
   const Bytes* asBytes() const;
   List* asList() const;
   Record* asRecord() const;
+  /// What all references to one list, record or bytes have in common; null for the other kinds.
+  const void* identity() const;
 
   /// A record's value for `key`; a list answers to its positions written in decimal.
   const Value& operator[](std::string_view key) const;
@@ -91,7 +93,7 @@ public:
   void erase(std::string_view key) const;
   void push(Value item) const;
 
-  /// A copy that shares no list or record with this value.
+  /// A copy that shares no list or record with this value. What is shared inside the value is so inside the copy.
   Value clone() const;
 
   /// The same kind and the same content; lists, records and bytes by identity.
@@ -124,6 +126,9 @@ public:
 
 private:
   struct Index;
+
+  /// The number of entries when there is no such key.
+  std::size_t positionOf(std::string_view key) const;
 
   std::vector<Entry> entries_;
   std::unique_ptr<Index> index_;  ///< Only once the record is too large to search from the front.
