@@ -1,0 +1,49 @@
+#include "client/controller/QuorvaneEvent.h"
+#include "client/messages/MessageStore.h"
+#include "client/objects/Utils.h"
+#include "client/view/Alerts.h"
+#include "core/Strings.h"
+#include "platform/Platform.h"
+
+namespace qv::MessageStore {
+namespace {
+
+struct Message {
+  Observable<std::string>* text;
+  const char* path;
+};
+
+constexpr Message MESSAGES[] = {
+#define QV_MESSAGE(name, path) {&name, path},
+#include "client/messages/Messages.def"
+#undef QV_MESSAGE
+};
+
+void fillFrom(const XmlElement& root) {
+  for (const auto& message : MESSAGES) {
+    const XmlElement* element = &root;
+    for (const auto& name : split(message.path, "/")) element = &(*element)[name];
+    message.text->set(element->text());
+  }
+}
+
+}  // namespace
+
+void fillMessages(std::string_view xml) {
+  // A text without any markup is a file without texts, not a broken one.
+  const auto root = contains(xml, "<") ? Platform::current().xml.parse(xml) : XmlElement();
+  if (!root) {
+    showInitializationError();
+    Utils::parseError(0, "XML", "The messages file is not well-formed");
+    return;
+  }
+  Scope::atEnd([] { fillFrom({}); });
+  fillFrom(*root);
+  QuorvaneEvent(QuorvaneEvent::MESSAGES_FILLED).dispatch();
+}
+
+void showInitializationError() {
+  showAlert("Initialization Error", "Dictionary file for widget is invalid or corrupted!");
+}
+
+}  // namespace qv::MessageStore
