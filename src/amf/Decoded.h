@@ -5,7 +5,7 @@
 
 namespace qv::amf {
 
-/// Lists and records nest no deeper than this in a decoded value, references included.
+/// A decoded value nests no deeper than this, references included.
 constexpr int MAX_DEPTH = 64;
 
 enum class Error {
