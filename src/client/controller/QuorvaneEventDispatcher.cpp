@@ -1,11 +1,15 @@
 #include "client/controller/QuorvaneEventDispatcher.h"
 
+#include "client/controller/QuorvaneEventListener.h"
 #include "core/Scope.h"
 
 namespace qv {
 
 QuorvaneEventDispatcher& QuorvaneEventDispatcher::getInstance() {
-  return Scope::get<QuorvaneEventDispatcher>();
+  if (auto* bus = Scope::find<QuorvaneEventDispatcher>()) return *bus;
+  auto& bus = Scope::emplace<QuorvaneEventDispatcher>();
+  QuorvaneEventListener::getInstance();
+  return bus;
 }
 
 EventDispatcher& topLevelEventTarget() {
