@@ -1,0 +1,65 @@
+#include "hosts/native/QtField.h"
+
+#include "hosts/native/Conversions.h"
+#include "hosts/native/TextLayout.h"
+
+namespace qv::native {
+namespace {
+
+constexpr int NO_LIMIT = 32767;
+constexpr Color SELECTION{0x0C73EF};
+/// What QLineEdit keeps free on each side of its text, whatever its style.
+constexpr int BUILT_IN_MARGIN = 2;
+
+Qt::Alignment alignmentOf(TextAlign align) {
+  return align == TextAlign::Right ? Qt::AlignRight : align == TextAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+}  // namespace
+
+QtField::QtField() : proxy_(this), editor_(new QLineEdit) {
+  editor_->setFrame(false);
+  editor_->setAttribute(Qt::WA_NoSystemBackground);
+  editor_->setContextMenuPolicy(Qt::NoContextMenu);  // It would open inside the scene; the view opens it instead.
+  editor_->setMinimumSize(1, 1);
+  editor_->unsetCursor();
+  proxy_.setWidget(editor_);
+  QObject::connect(editor_, &QLineEdit::textEdited, &proxy_, [this](const QString& text) {
+    if (const auto callback = edited) callback(text.toStdString());
+  });
+  setOptions({});
+}
+
+void QtField::setOptions(const FieldOptions& options) {
+  QPalette palette = editor_->palette();
+  palette.setColor(QPalette::Base, Qt::transparent);
+  palette.setColor(QPalette::Text, toQt(Color{options.format.color}));
+  palette.setColor(QPalette::Highlight, toQt(SELECTION));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  editor_->setPalette(palette);
+  editor_->setFont(fontOf(options.format));
+  editor_->setAlignment(alignmentOf(options.format.align) | Qt::AlignVCenter);
+  editor_->setEchoMode(options.masked ? QLineEdit::Password : QLineEdit::Normal);
+
+  // These two disturb the caret and the cursor even when they change nothing.
+  const int maxLength = options.maxLength > 0 ? options.maxLength : NO_LIMIT;
+  if (editor_->maxLength() != maxLength) editor_->setMaxLength(maxLength);
+  if (editor_->isReadOnly() == options.editable) {
+    editor_->setReadOnly(!options.editable);
+    editor_->unsetCursor();
+  }
+}
+
+void QtField::setText(const std::string& text) {
+  editor_->setText(toQt(text));
+}
+
+void QtField::selectAll() {
+  editor_->selectAll();
+}
+
+void QtField::resized() {
+  proxy_.setGeometry({-BUILT_IN_MARGIN, 0, size().width + 2 * BUILT_IN_MARGIN, size().height});
+}
+
+}  // namespace qv::native

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
+
+#include "hosts/native/QtSurface.h"
+
+namespace qv::native {
+
+/// A QLineEdit inside the scene.
+class QtField final : public FieldSurface, public QtSurface {
+public:
+  QtField();
+
+  void setOptions(const FieldOptions& options) override;
+  void setText(const std::string& text) override;
+  void selectAll() override;
+
+  QLineEdit& editor() const { return *editor_; }
+
+private:
+  void resized() override;
+
+  QGraphicsProxyWidget proxy_;
+  QLineEdit* editor_;  ///< Owned by the proxy.
+};
+
+}  // namespace qv::native
