@@ -8,6 +8,7 @@
 #include "platform/Input.h"
 
 class QLineEdit;
+class QTouchEvent;
 
 namespace qv::native {
 

@@ -1,0 +1,34 @@
+#include "gallery/Gallery.h"
+
+#include "ui/Stage.h"
+
+namespace qv::gallery {
+
+void controlsPage(ui::VBox& page);
+void textPage(ui::VBox& page);
+void scrollingPage(ui::VBox& page);
+void effectsPage(ui::VBox& page);
+
+std::span<const Page> pages() {
+  static constexpr Page all[] = {
+      {"controls", controlsPage},
+      {"text", textPage},
+      {"scrolling", scrollingPage},
+      {"effects", effectsPage},
+  };
+  return all;
+}
+
+bool showPage(std::string_view name) {
+  for (const Page& page : pages()) {
+    if (page.name != name) continue;
+    auto& column = ui::Stage::current().root().add<ui::VBox>(
+        {.width = ui::FILL, .height = ui::FILL, .padding = Insets{12, 12, 12, 12}, .gap = 8});
+    column.setStyle("backgroundColor", "#E2EAFD");
+    page.fill(column);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace qv::gallery
