@@ -39,7 +39,8 @@ void Screen::collect(ui::Component& component, const Rect& clip) {
 }
 
 const Screen::Item* Screen::itemOf(const ui::Component& component) const {
-  const auto found = std::find_if(items_.begin(), items_.end(), [&](auto& item) { return item.component == &component; });
+  const auto found =
+      std::find_if(items_.begin(), items_.end(), [&](auto& item) { return item.component == &component; });
   return found == items_.end() ? nullptr : &*found;
 }
 

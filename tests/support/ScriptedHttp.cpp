@@ -25,7 +25,8 @@ Subscription ScriptedHttp::send(HttpRequest request, std::function<void(HttpResp
   exchange.done_ = std::move(done);
   exchange.timeLimit_ = clock_.setTimeout(exchange.request.timeLimit, [&exchange] { exchange.fail(); });
   if ((handler || offline) && !(holds && holds(exchange.request))) {
-    exchange.delivery_ = clock_.setTimeout(latency ? latency(exchange.request) : 0, [&exchange] { exchange.release(); });
+    exchange.delivery_ =
+        clock_.setTimeout(latency ? latency(exchange.request) : 0, [&exchange] { exchange.release(); });
   }
   return Subscription([&exchange] { exchange.end(); });
 }
