@@ -23,5 +23,6 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD AND QUORVANE_SANITIZE AND NOT EMSCRIPTEN)
-  add_link_options(-fuse-ld=mold)
+  # The standard library first: otherwise its templates are taken from unrelated objects, with all that those need.
+  add_link_options(-fuse-ld=mold -lstdc++)
 endif()
