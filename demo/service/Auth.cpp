@@ -117,7 +117,9 @@ Value reminderUser(Call& call) {
   User* user = call.state.userByLogin(call.text(0));
   if (!user) return FormErrors().field("userName", UNKNOWN_LOGIN).reply();
   user->reminderCode = randomText(8);
-  call.state.mail(*user, "Choose a new password", "Your reminder code: " + user->reminderCode);
+  const std::string page = call.request.header("origin");
+  const std::string link = page.empty() ? "" : fmt::format("Open {}/?reminder={}\n", page, user->reminderCode);
+  call.state.mail(*user, "Choose a new password", link + "Your reminder code: " + user->reminderCode);
   return success();
 }
 
