@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,7 +22,7 @@ public:
   std::uint8_t readByte() { return readInteger<std::uint8_t>(); }
   std::uint16_t readShort() { return readInteger<std::uint16_t>(); }
   std::uint32_t readLong() { return readInteger<std::uint32_t>(); }
-  double readDouble() { return std::bit_cast<double>(readInteger<std::uint64_t>()); }
+  double readDouble() { return __builtin_bit_cast(double, readInteger<std::uint64_t>()); }
   /// Valid UTF-8, whatever the data hold.
   std::string readText(std::size_t length);
 

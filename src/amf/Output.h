@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -15,7 +14,7 @@ public:
   void writeByte(std::size_t number) { writeInteger(number, 1); }
   void writeShort(std::size_t number) { writeInteger(number, 2); }
   void writeLong(std::size_t number) { writeInteger(number, 4); }
-  void writeDouble(double number) { writeInteger(std::bit_cast<std::uint64_t>(number), 8); }
+  void writeDouble(double number) { writeInteger(__builtin_bit_cast(std::uint64_t, number), 8); }
   void writeRaw(std::string_view raw) { data_.insert(data_.end(), raw.begin(), raw.end()); }
 
   /// A text behind its length in 16 bits, as AMF0 has its keys and names. One that is too long for that is cut.
