@@ -46,8 +46,11 @@ export class Keyboard {
     return listen(this.#panel, {
       focusin: () => setActive(true),
       focusout: ({ relatedTarget }) => {
-        // A field that the client moves or removes drops the focus to nowhere; it is placed again on return.
-        const staysInside = relatedTarget ? this.#panel.contains(relatedTarget) : this.#gate.busy;
+        // The focus goes to nowhere when the client moves or removes a field, and is placed again on its return.
+        // When the whole window loses it, the element keeps it for the user's return.
+        const staysInside = relatedTarget
+          ? this.#panel.contains(relatedTarget)
+          : this.#gate.busy || this.#panel.getRootNode().activeElement;
         if (!staysInside) setActive(false);
       },
     });
