@@ -6,8 +6,8 @@
 
 namespace qv::demo {
 
-/// The web site of a partner who embeds the widget: the sample page, the widget's files beside it, and
-/// /settings.json, which tells the page where the service is.
+/// The web site of a partner who embeds the widget: the sample page, the widget's files below /widget/, and
+/// /config.json, which tells the page where the service is.
 struct PageSite {
   std::string widgetFolder;
   int servicePort = 0;

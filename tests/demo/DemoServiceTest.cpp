@@ -240,7 +240,7 @@ TEST_F(DemoServiceTest, NeitherFilesNorTheKeyLeak) {
 
   const PageSite site{.servicePort = 4001, .authKey = "key"};
   const auto config = [&](const char* host) {
-    return site.answer({.path = "/settings.json", .headers = {{"host", host}}});
+    return site.answer({.path = "/config.json", .headers = {{"host", host}}});
   };
   EXPECT_TRUE(contains(config("quorvane.localhost:4000").body, "http://quorvane.localhost:4001"));
   EXPECT_EQ(config("evil.example:4000").status, 403);
