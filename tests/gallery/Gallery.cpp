@@ -8,6 +8,8 @@ void controlsPage(ui::VBox& page);
 void textPage(ui::VBox& page);
 void scrollingPage(ui::VBox& page);
 void effectsPage(ui::VBox& page);
+void skinPage(ui::VBox& page);
+void picturesPage(ui::VBox& page);
 
 std::span<const Page> pages() {
   static constexpr Page all[] = {
@@ -15,6 +17,8 @@ std::span<const Page> pages() {
       {"text", textPage},
       {"scrolling", scrollingPage},
       {"effects", effectsPage},
+      {"skin", skinPage},
+      {"pictures", picturesPage},
   };
   return all;
 }
