@@ -166,7 +166,7 @@ public:
 
   const Style& style() const;
   const std::string& styleName() const { return styleName_; }
-  void setStyleName(std::string names);
+  virtual void setStyleName(std::string names);
   /// Sets one property over the skin's; undefined hands it back to the skin.
   void setStyle(std::string_view property, Value value);
   bool isIn(State state) const { return states_ & state; }
@@ -210,8 +210,9 @@ public:
 
   virtual std::string toolTip() const { return toolTip_; }
   void setToolTip(std::string text);
-  /// While it is not empty, the component is in the state ":error" and the text is its tip.
-  const std::string& errorString() const { return errorString_; }
+  /// While it is not empty, the component is in the state ":error" and the text is its tip. A row overrides both
+  /// to stand for the control inside it.
+  virtual const std::string& errorString() const { return errorString_; }
   virtual void setErrorString(std::string text);
 
   void setRole(Role role);

@@ -34,9 +34,13 @@ protected:
   double measureHeight(double width) override;
   void draw(Drawing& drawing) override;
 
+  /// Holds a subclass's own way of loading, so that whatever sets another picture ends it.
+  void holdLoad(Subscription load) { source_ = std::move(load); }
+  /// Ends a load: shows the picture and raises COMPLETE, or with null the broken image and FAILED.
+  void loaded(PictureRef picture);
+
 private:
   void show(PictureRef picture, bool broken);
-  void loaded(PictureRef picture);
 
   PictureRef picture_;
   Subscription source_;  ///< The binding, or the load in progress.

@@ -16,6 +16,7 @@ public:
   TextSource(std::string text) : text_(std::move(text)) {}
   TextSource(const Observable<std::string>& observable) : observable_(&observable) {}
 
+  const std::string& get() const { return observable_ ? observable_->get() : text_; }
   /// Calls `show` with the text at once, and at every change for as long as the handle is held.
   Subscription bind(const std::function<void(const std::string&)>& show) const;
 

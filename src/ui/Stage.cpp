@@ -107,6 +107,7 @@ bool Stage::wheel(Point position, Point delta) {
 
 bool Stage::key(const KeyInput& input) {
   validate();
+  if (input.down) toolTips_.dismiss();
   const bool used = focus_.handle(input);
   validate();
   return used;

@@ -36,13 +36,16 @@ void TextInput::setText(std::string text) {
   if (text_ == text) return;
   text_ = std::move(text);
   field_->setText(text_);
+  raise(UiEvent::VALUE_COMMIT);
 }
 
 void TextInput::edited(const std::string& text) {
   std::string accepted = text;
   if (!restrict_.empty()) std::erase_if(accepted, [this](char c) { return !isAllowed(c, restrict_); });
   if (accepted != text) field_->setText(accepted);
-  if (std::exchange(text_, accepted) != accepted) raise(UiEvent::CHANGE);
+  if (std::exchange(text_, accepted) == accepted) return;
+  raise(UiEvent::VALUE_COMMIT);
+  raise(UiEvent::CHANGE);
 }
 
 void TextInput::setDisplayAsPassword(bool masked) {

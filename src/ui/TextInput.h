@@ -6,7 +6,8 @@
 
 namespace qv::ui {
 
-/// A single-line field around the host's own editor. Raises CHANGE and ENTER. Type selector: "TextInput".
+/// A single-line field around the host's own editor. Raises CHANGE, VALUE_COMMIT and ENTER.
+/// Type selector: "TextInput".
 class TextInput : public Component {
 public:
   TextInput();

@@ -21,13 +21,17 @@ public:
 };
 
 std::string tipOf(const Component& component) {
-  return component.errorString().empty() ? component.toolTip() : component.errorString();
+  return component.isIn(Invalid) ? component.errorString() : component.toolTip();
 }
 
 }  // namespace
 
 void ToolTipManager::update(Component* target) {
   while (target && tipOf(*target).empty()) target = target->parent();
+  // Only another error under the pointer takes the place of a pinned one that still holds.
+  const bool pinHolds = pinned_ && owner_ && owner_->isShowing() && tipOf(*owner_) == text_;
+  if (pinHolds && !(target && target->isIn(Invalid))) return;
+
   std::string text = target ? tipOf(*target) : "";
   if (owner_ == target && text_ == text) return;
 
@@ -35,21 +39,28 @@ void ToolTipManager::update(Component* target) {
   owner_ = target;
   text_ = std::move(text);
   if (!target) return;
-  if (target->errorString().empty()) {
-    delay_ = stage_.clock().setTimeout(SHOW_DELAY, [this] { show(); });
-  } else {
-    show();
-  }
+  if (target->isIn(Invalid)) return show();
+  delay_ = stage_.clock().setTimeout(SHOW_DELAY, [this] { show(); });
+}
+
+void ToolTipManager::pin(Component& control) {
+  control.scrollIntoView();
+  dismiss();
+  owner_ = &control;
+  text_ = tipOf(control);
+  pinned_ = true;
+  show();
 }
 
 void ToolTipManager::dismiss() {
+  pinned_ = false;
   delay_.cancel();
   if (tip_) stage_.root().removeChild(*std::exchange(tip_, nullptr));
 }
 
 void ToolTipManager::show() {
   if (!owner_) return;
-  const bool isError = !owner_->errorString().empty();
+  const bool isError = owner_->isIn(Invalid);
   auto& tip =
       stage_.root().addOverlay(make<ToolTip>({.style = isError ? "errorTip" : "", .maxWidth = maxWidth_}, text_));
   tip_ = &tip;

@@ -20,6 +20,8 @@ public:
 
   /// Follows the component under the pointer, which may be null.
   void update(Component* target);
+  /// Shows a control's error tip wherever the pointer is, until the next press, key or turn of the wheel.
+  void pin(Component& control);
   /// Takes the tip away until the pointer reaches another control.
   void dismiss();
 
@@ -32,6 +34,7 @@ private:
   std::string text_;
   Weak<Component> tip_;
   Subscription delay_;
+  bool pinned_ = false;
 };
 
 }  // namespace qv::ui
