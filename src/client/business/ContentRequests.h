@@ -29,8 +29,7 @@ struct GetPrivacyRequest : ServiceRequest {
 };
 
 struct DonateRequest : ServiceRequest {
-  DonateRequest()
-      : ServiceRequest({Properties::PartnerService, "gift", QuorvaneEvent::DONATE_RESULT, Audience::User}) {}
+  DonateRequest() : ServiceRequest({Properties::PartnerService, "gift", QuorvaneEvent::DONATE_RESULT}) {}
 };
 
 }  // namespace qv
