@@ -33,7 +33,9 @@ public:
 
   /// Calls `watcher` at every change from now on.
   Subscription watch(Watcher watcher) const {
-    return notifier_.addEventListener(CHANGE, [this, watcher = std::move(watcher)] { watcher(value_); });
+    return notifier_.addEventListener(CHANGE, [this, lifetime = notifier_.lifetime(), watcher = std::move(watcher)] {
+      if (!lifetime.expired()) watcher(value_);  // An earlier watcher may have destroyed this.
+    });
   }
 
   /// Calls `watcher` at once, and at every change.
