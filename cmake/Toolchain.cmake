@@ -15,6 +15,10 @@ if(QUORVANE_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(QUORVANE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Paths are hashed relative to the checkout, so that several checkouts share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
