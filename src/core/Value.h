@@ -40,6 +40,14 @@ public:
   Value(std::string_view text) : data_(std::string(text)) {}
   Value(std::string text) : data_(std::move(text)) {}
   Value(Date date) : data_(date) {}
+  Value(const Value&) = default;
+  Value(Value&&) = default;
+
+  /// By value, so that in `reply = reply["data"]` the part is held before the whole is let go.
+  Value& operator=(Value other) noexcept {
+    data_ = std::move(other.data_);
+    return *this;
+  }
 
   static Value bytes(Bytes content);
   static Value list(List items = {});

@@ -67,6 +67,13 @@ TEST(Value, ReadsBothFormsOfListAlikeAndAnythingMissingAsUndefined) {
   }
 }
 
+TEST(Value, CanBeReplacedByOneOfItsOwnParts) {
+  auto value = json(R"({"data":[7]})");
+  value = value["data"];
+  value = value.at(0);
+  EXPECT_EQ(value, 7);
+}
+
 TEST(Value, RecordKeepsItsKeyOrderAtAnySize) {
   for (const int size : {4, 100}) {
     const auto record = Value::record();
