@@ -1,5 +1,6 @@
 #include "hosts/native/QtScene.h"
 
+#include "hosts/native/Accessibility.h"
 #include "hosts/native/Pictures.h"
 #include "hosts/native/QtField.h"
 #include "hosts/native/QtText.h"
@@ -20,6 +21,7 @@ Qt::CursorShape shapeOf(Cursor::Shape shape) {
 }  // namespace
 
 QtScene::QtScene(Clock& clock) : clock_(clock), scene_(0, 0, SIZE.width, SIZE.height), view_(scene_) {
+  installAccessibility();
   scene_.setItemIndexMethod(QGraphicsScene::NoIndex);  // Nothing is ever looked up by its place.
   scene_.setBackgroundBrush(Qt::black);
   scene_.addItem(&root_);

@@ -1,7 +1,9 @@
 #include "hosts/native/QtSurface.h"
 
+#include <QAccessible>
 #include <QGraphicsScene>
 
+#include "hosts/native/Accessibility.h"
 #include "hosts/native/LayerEffect.h"
 #include "hosts/native/Painting.h"
 
@@ -25,6 +27,7 @@ QtSurface::QtSurface() {
 
 QtSurface::~QtSurface() {
   for (QGraphicsItem* child : childItems()) detach(*child);
+  if (accessibleId) QAccessible::deleteAccessibleInterface(accessibleId);
 }
 
 void QtSurface::setBounds(const Rect& bounds) {
@@ -81,7 +84,7 @@ void QtSurface::setHasContent() {
 }
 
 void QtSurface::setAccessible(const Accessible& accessible) {
-  accessible_ = accessible;
+  if (!std::exchange(accessible_, accessible).focused && accessible.focused) announceFocus(*this);
 }
 
 void QtSurface::insertChild(Surface& child, Surface* before) {

@@ -28,6 +28,8 @@ public:
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+  unsigned accessibleId = 0;  ///< Its node for assistive technology, made on demand and ended with it.
+
 protected:
   /// What a leaf paints over the drawing may reach this far.
   virtual QRectF contentExtent() const { return {}; }

@@ -54,7 +54,7 @@ protected:
 
   Subscription start(HttpRequest request) {
     response.reset();
-    return http.send(std::move(request), [this](HttpResponse answer) { response = std::move(answer); });
+    return http->send(std::move(request), [this](HttpResponse answer) { response = std::move(answer); });
   }
 
   HttpResponse fetch(HttpRequest request) {
@@ -70,7 +70,7 @@ protected:
   std::optional<HttpResponse> response;
   QTcpServer server;
   test::VirtualClock clock;
-  QtHttpClient http{clock};
+  std::optional<QtHttpClient> http{clock};
 };
 
 TEST_F(HttpTest, PostsABodyAndKeepsTheSessionCookie) {
@@ -120,7 +120,7 @@ TEST_F(HttpTest, ARequestCanBeGivenUpAlsoFromItsOwnCallback) {
   start({.url = url()}).cancel();
 
   Subscription second;
-  second = http.send({.url = url()}, [&](const HttpResponse&) { second = {}; });
+  second = http->send({.url = url()}, [&](const HttpResponse&) { second = {}; });
   runUntil([&] { return !second; });
   clock.advance(100'000);
   EXPECT_FALSE(response);
@@ -171,6 +171,7 @@ TEST_F(HttpTest, VerifiesTheCertificateAndNeverFallsBackToPlainHttp) {
   QSslConfiguration trusting = usual;
   trusting.addCaCertificate(certificate);
   QSslConfiguration::setDefaultConfiguration(trusting);
+  http.emplace(clock);  // A client keeps what it has learnt about a server.
   EXPECT_EQ(fetch({.url = "https://localhost:" + port}).outcome, Outcome::Refused) << "made out to another name";
   EXPECT_TRUE(fetch({.url = "https://127.0.0.1:" + port}).ok());
   EXPECT_EQ(fetch({.url = "https://127.0.0.1:" + port}).outcome, Outcome::Refused) << "redirected to plain http";
