@@ -29,7 +29,9 @@ void Component::adopt(std::unique_ptr<Component> child, std::size_t index, bool 
   added.notePendingCommit();
   added.invalidateSize();
   added.updateSurfaceBounds();
-  if (onStage_) added.setOnStage(true);
+  if (!onStage_) return;
+  Stage::requestValidation();
+  added.setOnStage(true);
 }
 
 std::unique_ptr<Component> Component::takeChild(Component& child) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/ScrollBar.h"
+#include "ui/Stage.h"
 
 namespace qv::ui {
 namespace {
@@ -119,6 +120,10 @@ double ListView::rowHeight(int index) {
 }
 
 void ListView::releaseRowsOutside(int first, int end) {
+  // The view is about to show another row, on which the next key must not act.
+  const int focused = indexOf(Stage::current().focus().focused());
+  if (focused >= 0 && (focused < first || focused >= end)) Stage::current().focus().moveTo(this);
+
   std::erase_if(rows_, [&](const auto& entry) {
     const bool outside = entry.first < first || entry.first >= end;
     if (outside) spare_.push_back(entry.second);

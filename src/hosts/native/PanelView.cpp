@@ -68,8 +68,10 @@ void PanelView::focusField(QtField* field) {
 }
 
 void PanelView::restoreCaret() {
-  QGraphicsItem* item = focusedEditor_ ? focusedEditor_->graphicsProxyWidget() : nullptr;
-  if (scene()->focusItem() != item || !item) scene()->setFocusItem(item);
+  if (!focusedEditor_) return scene()->setFocusItem(nullptr);
+  if (focusedEditor_->hasFocus()) return;
+  focusedEditor_->graphicsProxyWidget()->setFocus();
+  focusedEditor_->setFocus();
 }
 
 void PanelView::beginWindowDrag() {
