@@ -156,9 +156,9 @@ void User::click(const Target& target) {
 }
 
 void User::doubleClick(const Target& target) {
-  moveTo(aim(target));
-  QTest::mouseDClick(windowOf(host_), Qt::LeftButton, {}, inWindow(host_, pointer_));
-  pause();
+  click(target);
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;  // The pause that QTest adds after each release.
+  click(pointer_);
 }
 
 void User::clickLink(const Target& text) {

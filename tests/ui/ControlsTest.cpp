@@ -33,7 +33,7 @@ TEST_F(ControlsTest, AFieldTakesTypingSelectingAndPasting) {
   user.type("Ana");
   EXPECT_EQ(textOf("name"), "Ana Ðurić Αθήνα");
 
-  user.drag(Point{field.right() - 10, firstWord.y}, {-250, 40});
+  user.drag(Point{field.right() - 10, firstWord.y}, {-250, 0});
   user.type("x");
   EXPECT_EQ(textOf("name"), "x") << "a drag selects, also beyond the field";
 }

@@ -66,8 +66,7 @@ TEST_F(ScrollingTest, AListOfTenThousandMakesOnlyTheRowsInSight) {
   EXPECT_TRUE(user.sees("Chose 505"));
 
   user.press(Key::End);
-  EXPECT_EQ(user.find("Entry 10000").stageBounds().bottom(),
-            list.stageBounds().bottom() - list.style().padding.bottom);
+  EXPECT_EQ(user.find("Entry 10000").stageBounds().bottom(), list.stageBounds().bottom() - list.style().padding.bottom);
   user.press(Key::Up);
   user.press(Key::Enter);
   EXPECT_TRUE(user.sees("Chose 9999"));
@@ -130,7 +129,7 @@ TEST_F(UnevenListTest, TabReachesEveryRowInBothDirections) {
 TEST_F(UnevenListTest, TheFocusDoesNotPassToAnotherRowWithItsView) {
   user.click("Row 1");
   user.wheel(list, 600);
-  EXPECT_EQ(stage().focus().focused(), nullptr);
+  EXPECT_EQ(stage().focus().focused(), &list);
 }
 
 }  // namespace

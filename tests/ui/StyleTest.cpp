@@ -32,7 +32,8 @@ TEST_F(StyleTest, TextPropertiesAreInheritedAndALaterSheetRestyles) {
 
 TEST_F(StyleTest, StatesFollowThePointer) {
   stage().addStyles(R"({".tile:over": {"backgroundColor": "#000002"}, ".tile:down": {"backgroundColor": "#000003"},
-                        ".tile:disabled": {"backgroundColor": "#000004"}, ".tile": {"backgroundColor": "#000001"}})");
+                        ".tile:disabled": {"backgroundColor": "#000004", "opacity": 1},
+                        ".tile": {"backgroundColor": "#000001"}})");
   auto& tile = show<Canvas>({.style = "tile", .width = 50, .height = 50});
   const auto color = [&] {
     user.settle();

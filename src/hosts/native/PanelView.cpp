@@ -154,6 +154,7 @@ void PanelView::onMouse(const QMouseEvent& event) {
   const QPointF inEditor = pressedEditor_->graphicsProxyWidget()->mapFromScene(toPanel(event.position()));
   QMouseEvent passed(event.type(), inEditor, event.globalPosition(), event.button(), event.buttons(),
                      event.modifiers());
+  passed.setTimestamp(event.timestamp());  // Qt tells a double click by the last one that it has seen.
   QCoreApplication::sendEvent(pressedEditor_, &passed);
   if (!press_) pressedEditor_.clear();
 }

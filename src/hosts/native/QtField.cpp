@@ -20,7 +20,7 @@ Qt::Alignment alignmentOf(TextAlign align) {
 QtField::QtField() : proxy_(this), editor_(new QLineEdit) {
   editor_->setFrame(false);
   editor_->setAttribute(Qt::WA_NoSystemBackground);
-  editor_->setContextMenuPolicy(Qt::NoContextMenu);  // It would open inside the scene; the view opens it instead.
+  editor_->setWindowFlag(Qt::BypassGraphicsProxyWidget);  // Its menu is a window, which the panel does not clip.
   editor_->setMinimumSize(1, 1);
   editor_->unsetCursor();
   proxy_.setWidget(editor_);

@@ -55,8 +55,8 @@ TEST(PicturesTest, RefusesOtherFormatsAndWhatIsUnsafe) {
 }
 
 TEST(PaintingTest, NineSlicesKeepTheirMarginsAndLeaveNoSeamAtAnyScale) {
-  const auto frame =
-      decodePicture(svg("<rect width='12' height='12' fill='blue'/><rect x='2' y='2' width='8' height='8' fill='red'/>"));
+  const auto frame = decodePicture(
+      svg("<rect width='12' height='12' fill='blue'/><rect x='2' y='2' width='8' height='8' fill='red'/>"));
   for (double scale : {1.0, 1.25, 1.5, 2.0, 2.7}) {
     QImage image(300, 300, QImage::Format_ARGB32);
     image.setDevicePixelRatio(scale);

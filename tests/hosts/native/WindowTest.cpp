@@ -40,8 +40,10 @@ TEST_F(WindowTest, OnADesktopItIsFramelessAndFollowsADragButNotAClick) {
   const QPoint start = host.window().pos();
   user.drag(header, {2, 1}, 1);
   EXPECT_EQ(host.window().pos(), start);
-  user.drag(header, {30, 5}, 1);
+  user.mouseDown(Point{100, 10});
+  user.hover(Point{130, 15});
   EXPECT_EQ(host.window().pos(), start + QPoint(30, 5));
+  user.mouseUp();
   EXPECT_EQ(clicks, 1);
 }
 
@@ -99,7 +101,9 @@ TEST_F(WindowTest, AFieldTakesTextFromAnInputMethodAndFromItsMenu) {
   QCoreApplication::sendEvent(host.window().viewport(), &request);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_TRUE(menu);
-  menu->findChild<QAction*>("edit-paste")->trigger();
+  for (QAction* action : menu->actions()) {
+    if (action->text().contains("Paste")) action->trigger();
+  }
   menu->close();
   user.type("?");
   EXPECT_EQ(field.text(), "東京!?");
