@@ -9,9 +9,13 @@ namespace qv {
 class Application {
 public:
   explicit Application(const Platform& platform);
+  ~Application();
 
 private:
   Scope scope_;
 };
+
+/// Gives the stage the built-in skin.
+void installDefaultSkin();
 
 }  // namespace qv
