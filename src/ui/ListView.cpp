@@ -13,6 +13,8 @@ namespace {
 constexpr double REVEAL_MARGIN = 12;
 /// So that rows with nothing to show cannot make a view each.
 constexpr double MIN_ROW_HEIGHT = 8;
+/// Keeps the bar off a border and its rounded corners.
+constexpr double BAR_INSET = 2;
 
 }  // namespace
 
@@ -165,7 +167,10 @@ int ListView::fillView(double height) {
 
 void ListView::layoutChildren() {
   const Rect area = contentArea();
-  rowWidth_ = area.width - (bar_.visible() ? std::max(0.0, bar_.preferredWidth() + 1 - style().padding.right) : 0);
+  const double inset = style().color("borderColor") ? BAR_INSET : 0;
+  bar_.set({.right = inset, .top = inset, .bottom = inset});
+  const double barRoom = bar_.visible() ? bar_.preferredWidth() + inset + 1 : 0;
+  rowWidth_ = area.width - std::max(0.0, barRoom - style().padding.right);
 
   int end = first_;
   double y = area.y;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "hosts/native/QtField.h"
+
 /// What the system's font library keeps until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\n";
@@ -18,7 +20,7 @@ int main(int argc, char** argv) {
   setenv("TZ", "UTC", true);
 
   const QApplication qt(argc, argv);
-  QApplication::setStyle("Fusion");
+  qv::native::installFieldStyle();
   QApplication::setCursorFlashTime(0);
   return RUN_ALL_TESTS();
 }

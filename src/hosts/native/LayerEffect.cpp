@@ -27,9 +27,8 @@ void boxBlur(uchar* samples, int count, qsizetype step, double radius, std::vect
   }
 }
 
-/// The layer's silhouette in one colour. Three box blurs come close to a bell curve of that `deviation`.
-QImage silhouette(const QImage& layer, const QColor& color, double deviation) {
-  QImage alpha = layer.convertToFormat(QImage::Format_Alpha8);
+/// An alpha channel, blurred and in one colour. Three box blurs come close to a bell curve of that `deviation`.
+QImage silhouette(QImage alpha, const QColor& color, double deviation) {
   const double radius = std::sqrt(deviation * deviation + 0.25) - 0.5;
   std::vector<int> scratch;
   for (int pass = 0; pass < 3 && radius > 0; ++pass) {
@@ -57,27 +56,13 @@ void adjustLight(QImage& layer, double brightness, double lightness) {
   layer.convertTo(QImage::Format_ARGB32_Premultiplied);
 }
 
-/// `scale` is the number of the layer's pixels to one of the panel.
-QPixmap applyFilters(const QPixmap& source, const Filters& filters, double scale) {
-  QImage layer = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  layer.setDevicePixelRatio(1);
-  if (filters.brightness != 1 || filters.lightness != 0) adjustLight(layer, filters.brightness, filters.lightness);
-  if (const auto& shadow = filters.shadow) {
-    const QImage behind = silhouette(layer, toQt(shadow->color), shadow->blur * scale / 2);
-    QPainter painter(&layer);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    painter.drawImage(toQt(shadow->offset) * scale, behind);
-  }
-  layer.setDevicePixelRatio(source.devicePixelRatio());
-  return QPixmap::fromImage(std::move(layer));
-}
-
 }  // namespace
 
 void LayerEffect::setFilters(const Filters& filters) {
   if (filters == filters_) return;
   filters_ = filters;
   filteredFrom_ = 0;
+  outline_ = {};
   updateBoundingRect();
   update();
 }
@@ -88,22 +73,41 @@ void LayerEffect::setOpacity(double opacity) {
 
 QRectF LayerEffect::boundingRectFor(const QRectF& source) const {
   if (!filters_.shadow) return source;
-  // Qt asks in the panel's coordinates and in the view's alike, so there is room for a view that enlarges the panel.
-  constexpr double largestZoom = 4;
+  // Qt asks in the panel's coordinates and in the view's alike, so the margin must do for the larger.
   const Shadow& shadow = *filters_.shadow;
-  const double reach = largestZoom * (shadow.blur + std::max(std::abs(shadow.offset.x), std::abs(shadow.offset.y)));
+  const double shift = std::max(std::abs(shadow.offset.x), std::abs(shadow.offset.y));
+  const double reach = std::max(1.0, zoom_) * (1.5 * shadow.blur + shift) + 1;
   return source.adjusted(-reach, -reach, reach, reach);
 }
 
+QPixmap LayerEffect::applyFilters(const QPixmap& source) {
+  QImage layer = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  layer.setDevicePixelRatio(1);
+  if (filters_.brightness != 1 || filters_.lightness != 0) adjustLight(layer, filters_.brightness, filters_.lightness);
+  if (const auto& shadow = filters_.shadow) {
+    const double scale = zoom_ * source.devicePixelRatio();
+    const QImage outline = layer.convertToFormat(QImage::Format_Alpha8);
+    if (std::exchange(outline_, outline) != outline) {
+      shadow_ = silhouette(outline, toQt(shadow->color), shadow->blur * scale / 2);
+    }
+    QPainter painter(&layer);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter.drawImage(toQt(shadow->offset) * scale, shadow_);
+  }
+  layer.setDevicePixelRatio(source.devicePixelRatio());
+  return QPixmap::fromImage(std::move(layer));
+}
+
 void LayerEffect::draw(QPainter* painter) {
+  const double zoom = painter->worldTransform().m11();
+  if (std::exchange(zoom_, zoom) != zoom) updateBoundingRect();
+
   QPoint origin;
   QPixmap layer = sourcePixmap(Qt::DeviceCoordinates, &origin, PadToEffectiveBoundingRect);
   if (layer.isNull()) return;
 
   if (filters_ != Filters{}) {
-    if (std::exchange(filteredFrom_, layer.cacheKey()) != layer.cacheKey()) {
-      filtered_ = applyFilters(layer, filters_, painter->worldTransform().m11() * layer.devicePixelRatio());
-    }
+    if (std::exchange(filteredFrom_, layer.cacheKey()) != layer.cacheKey()) filtered_ = applyFilters(layer);
     layer = filtered_;
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QPixmap>
 
 #include "platform/Surface.h"
@@ -21,8 +22,13 @@ protected:
   void draw(QPainter* painter) override;
 
 private:
+  QPixmap applyFilters(const QPixmap& source);
+
   Filters filters_;
   double opacity_ = 1;
+  double zoom_ = 1;  ///< Of the view that last drew it.
+  QImage outline_;   ///< The layer's alpha channel. While that stays, a change of colours costs no new blur.
+  QImage shadow_;
   QPixmap filtered_;
   qint64 filteredFrom_ = 0;  ///< The cache key of the layer that `filtered_` was made of.
 };

@@ -1,5 +1,8 @@
 #include "hosts/native/QtField.h"
 
+#include <QApplication>
+#include <QProxyStyle>
+
 #include "hosts/native/Conversions.h"
 #include "hosts/native/TextLayout.h"
 
@@ -15,7 +18,22 @@ Qt::Alignment alignmentOf(TextAlign align) {
   return align == TextAlign::Right ? Qt::AlignRight : align == TextAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
+class FieldStyle final : public QProxyStyle {
+public:
+  FieldStyle() : QProxyStyle("Fusion") {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    constexpr int bullet = 0x2022;  // As browsers mask a password.
+    return hint == SH_LineEdit_PasswordCharacter ? bullet : QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
 }  // namespace
+
+void installFieldStyle() {
+  QApplication::setStyle(new FieldStyle);
+}
 
 QtField::QtField() : proxy_(this), editor_(new QLineEdit) {
   editor_->setFrame(false);

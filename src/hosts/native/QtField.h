@@ -7,6 +7,9 @@
 
 namespace qv::native {
 
+/// Gives the application a widget style that is the same on every desktop: others frame and pad a field as they like.
+void installFieldStyle();
+
 /// A QLineEdit inside the scene.
 class QtField final : public FieldSurface, public QtSurface {
 public:

@@ -87,7 +87,7 @@ TextLayout::TextLayout(const TextContent& content, std::optional<double> width) 
 
   for (const auto& source : content.text.paragraphs) {
     if (oneLine && !paragraphs_.empty()) {
-      paragraphs_[0].layout->setText(paragraphs_[0].layout->text() + u' ');
+      paragraphs_[0].text += u' ';
     } else {
       paragraphs_.push_back({&source, makeLayout(content.format, wraps)});
     }
@@ -99,6 +99,8 @@ TextLayout::TextLayout(const TextContent& content, std::optional<double> width) 
   for (auto& paragraph : paragraphs_) {
     const bool withinList = previous && previous->listDepth > 0 && paragraph.source->listDepth > 0;
     if (previous) size_.height += TextFormat::PARAGRAPH_GAP / (withinList ? 2 : 1);
+    paragraph.layout->setText(paragraph.text);
+    paragraph.layout->setFormats(paragraph.formats);
     if (oneLine && width) cutOff(*paragraph.layout, *width);
     breakLines(paragraph, roomIn(*paragraph.source));
     previous = paragraph.source;
@@ -107,9 +109,8 @@ TextLayout::TextLayout(const TextContent& content, std::optional<double> width) 
 }
 
 void TextLayout::append(Paragraph& paragraph, const RichText::Run& run, std::optional<double> room) const {
-  QTextLayout& layout = *paragraph.layout;
   const TextFormat format = formatOf(run, content_.format);
-  Span span{.run = &run, .start = static_cast<int>(layout.text().size())};
+  Span span{.run = &run, .start = static_cast<int>(paragraph.text.size())};
   QFont font = fontOf(format);
   QColor color = toQt(Color{format.color});
   QString text;
@@ -126,11 +127,12 @@ void TextLayout::append(Paragraph& paragraph, const RichText::Run& run, std::opt
                           span.pictureSize.width - QFontMetricsF(font).horizontalAdvance(PICTURE_PLACE));
   } else {
     const bool oneLine = content_.flow == TextContent::Flow::Ellipsis;
-    text = toQt(run.text).remove(u'\r').replace(u'\n', oneLine ? QChar::Space : QChar::LineSeparator);
+    text = toQt(run.text).remove(u'\r').replace(u'\t', u' ');
+    text.replace(u'\n', oneLine ? QChar::Space : QChar::LineSeparator);
   }
 
   span.length = static_cast<int>(text.size());
-  layout.setText(layout.text() + text);
+  paragraph.text += text;
   paragraph.spans.push_back(span);
 
   // Most text is one plain run, which the layout's own font and the painter's pen serve.
@@ -138,7 +140,7 @@ void TextLayout::append(Paragraph& paragraph, const RichText::Run& run, std::opt
   QTextCharFormat look;
   look.setFont(font);
   look.setForeground(color);
-  layout.setFormats(layout.formats() << QTextLayout::FormatRange{span.start, span.length, look});
+  paragraph.formats.append({span.start, span.length, look});
 }
 
 void TextLayout::breakLines(Paragraph& paragraph, std::optional<double> room) {

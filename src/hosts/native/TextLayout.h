@@ -37,6 +37,8 @@ private:
     const RichText::Paragraph* source;
     std::unique_ptr<QTextLayout> layout;
     std::vector<Span> spans;
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
   };
 
   struct Line {

@@ -11,6 +11,7 @@
 #include "core/Strings.h"
 #include "hosts/native/NativeHost.h"
 #include "hosts/native/Pictures.h"
+#include "hosts/native/QtField.h"
 
 namespace qv::native {
 namespace {
@@ -52,7 +53,7 @@ int runClient(char* program, HostKind kind, LaunchSettings settings) {
   QApplication::setApplicationName("Quorvane");
   QApplication::setDesktopFileName("quorvane");
   const QApplication qt(argumentCount, arguments);
-  QApplication::setStyle("Fusion");  // Other styles give text fields frames and margins of their own.
+  installFieldStyle();
   if (const auto icon = decodePicture(toBytes(findAsset("quorvane.svg")))) {
     QApplication::setWindowIcon(rasterize(*icon, {128, 128}));
   }
