@@ -8,6 +8,10 @@ void controlsPage(ui::VBox& page);
 void textPage(ui::VBox& page);
 void scrollingPage(ui::VBox& page);
 void effectsPage(ui::VBox& page);
+void kitButtonsPage(ui::VBox& page);
+void kitFormPage(ui::VBox& page);
+void kitAlertPage(ui::VBox& page);
+void kitLongAlertPage(ui::VBox& page);
 void skinPage(ui::VBox& page);
 void picturesPage(ui::VBox& page);
 
@@ -17,6 +21,10 @@ std::span<const Page> pages() {
       {"text", textPage},
       {"scrolling", scrollingPage},
       {"effects", effectsPage},
+      {"kitButtons", kitButtonsPage},
+      {"kitForm", kitFormPage},
+      {"kitAlert", kitAlertPage},
+      {"kitLongAlert", kitLongAlertPage},
       {"skin", skinPage},
       {"pictures", picturesPage},
   };

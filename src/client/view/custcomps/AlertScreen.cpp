@@ -2,6 +2,7 @@
 
 #include "client/controller/Popups.h"
 #include "client/view/custcomps/Button.h"
+#include "client/view/iscroller/IPhoneScrollerManager.h"
 #include "core/Scope.h"
 #include "core/Strings.h"
 
@@ -30,10 +31,10 @@ AlertScreen::AlertScreen() {
   setVisible(false);
   panel().set({.maxWidth = 290});
 
-  auto& message = panel().add<ui::VBox>({.style = "alertBody", .width = FILL, .minHeight = 45, .maxHeight = 300});
-  message.setScrolling(ui::Scrolling::Vertical);
+  auto& message = panel().add<ui::VBox>({.width = FILL, .minHeight = 45, .maxHeight = 300});
+  enableDragScrolling(message);
   text_ = &message.add<ui::Text>({.style = "alertText", .minWidth = 160, .maxWidth = 230});
-  btns_ = &panel().add<ui::HBox>({.style = "alertButtons", .width = FILL, .gap = 10, .align = ui::Align::Center});
+  btns_ = &panel().add<ui::HBox>({.width = FILL, .gap = 10, .align = ui::Align::Center});
 }
 
 void AlertScreen::show(const std::string& title, const std::string& text, const std::vector<std::string>& labels,

@@ -1,8 +1,11 @@
 #include "client/view/custcomps/ButtonMultiLine.h"
 
+#include "client/view/iscroller/IPhoneScrollerManager.h"
+
 namespace qv {
 
 ButtonMultiLine::ButtonMultiLine(const ui::TextSource& text, const std::string& styleName) : ui::Text(text) {
+  IPhoneScrollerManager::addIgnoreClass<ButtonMultiLine>();
   setStyleType("ButtonMultiLine");
   setHitMode(ui::HitMode::Whole);
   if (!styleName.empty()) styleNameUp_ = styleNameDown_ = styleName;

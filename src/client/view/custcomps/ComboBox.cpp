@@ -2,6 +2,7 @@
 
 #include "client/model/GraphicData.h"
 #include "client/view/custcomps/ErrorRim.h"
+#include "client/view/iscroller/TouchListScrollerManager.h"
 
 namespace qv {
 
@@ -12,6 +13,8 @@ ComboBox::ComboBox(const ui::TextSource& prompt, std::string styleName) {
   setPrompt(prompt);
   keep(GraphicData::DropDownStyle.bind(
       [this](const std::string& name) { setStyle("dropdownStyleName", name.empty() ? Value() : Value(name)); }));
+  on(OPEN, [this] { TouchListScrollerManager::registerList(*dropdown()); });
+  on(CLOSE, [this] { TouchListScrollerManager::unregisterList(*dropdown()); });
   on(UiEvent::CHANGE, [this] { setErrorString({}); });
   on(UiEvent::VALUE_COMMIT, [this] { updateLabelRenderer(); });
 }

@@ -8,7 +8,6 @@ using ui::UiEvent;
 FormItem::FormItem(const ui::TextSource& label, unsigned options)
     : labelField_(add<ui::Text>({.style = "loginSignLbl", .width = FILL})),
       textField_(add<TextInputMandatory>({.name = "_textField"})) {
-  setStyleType("FormItem");
   set({.width = FILL, .valign = ui::Align::Center});
   setLabel(label);
   setMandatory(options & MANDATORY);
@@ -32,11 +31,6 @@ void FormItem::setLabel(const ui::TextSource& label) {
 void FormItem::setEnableChilds(bool enabled) {
   labelField_.setEnabled(enabled);
   textField_.setEnabledContent(enabled);
-}
-
-void FormItem::setEnabled(bool enabled) {
-  ui::HBox::setEnabled(enabled);
-  setEnableChilds(enabled);
 }
 
 }  // namespace qv

@@ -39,7 +39,6 @@ public:
   /// False greys the caption and veils the field.
   bool enableChilds() const { return textField_.enabledContent(); }
   void setEnableChilds(bool enabled);
-  void setEnabled(bool enabled) override;
 
   const std::string& errorString() const override { return textField_.errorString(); }
   void setErrorString(std::string text) override { textField_.setErrorString(std::move(text)); }

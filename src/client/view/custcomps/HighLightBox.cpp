@@ -1,8 +1,11 @@
 #include "client/view/custcomps/HighLightBox.h"
 
+#include "client/view/iscroller/IPhoneScrollerManager.h"
+
 namespace qv {
 
 HighLightBox::HighLightBox() {
+  IPhoneScrollerManager::addIgnoreClass<HighLightBox>();
   setStyleType("HighLightBox");
   setHitMode(ui::HitMode::Area);
   on(ui::PointerEvent::ROLL_OVER, [this] { invalidateDisplayList(); });

@@ -10,7 +10,7 @@ using ui::FILL;
 
 ModalPopup::ModalPopup(std::string panelStyle)
     : panel_(add<ui::VBox>({.style = std::move(panelStyle)})),
-      title_(panel_.add<ui::Text>({.style = "alertTitle", .width = FILL, .present = false})) {
+      title_(panel_.add<ui::Text>({.style = "dialogTitle", .width = FILL, .present = false})) {
   set({.style = "alphaBackgroundStyle",
        .width = FILL,
        .height = FILL,

@@ -9,7 +9,7 @@ namespace qv {
 /// stays inside, starting on the default button. Show one with `showPopup(ui::make<T>())`.
 class ModalPopup : public ui::VBox {
 public:
-  explicit ModalPopup(std::string panelStyle = "alertPanel");
+  explicit ModalPopup(std::string panelStyle = "dialogPanel");
 
   /// A column. What is added to it comes below the title.
   ui::Box& panel() { return panel_; }
