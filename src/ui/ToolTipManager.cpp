@@ -10,6 +10,7 @@ namespace {
 
 constexpr double MARGIN = 4;  // To the panel's edges, and to the control.
 constexpr double POINTER_HEIGHT = 18;
+constexpr double TAIL = 5;  // Half the width of an error tip's tail.
 
 class ToolTip : public Text {
 public:
@@ -17,6 +18,18 @@ public:
     setStyleType("ToolTip");
     setRole(Role::ToolTip);
     setHitMode(HitMode::None);
+  }
+
+  /// In the tip's coordinates, above it or below it: the place that its tail points at.
+  std::optional<Point> pointsAt;
+
+protected:
+  void draw(Drawing& drawing) override {
+    const auto rgb = style().color("backgroundColor");
+    if (!pointsAt || !rgb) return;
+    const auto [x, y] = *pointsAt;
+    const double base = y < 0 ? 1 : bounds().height - 1;
+    drawing.emplace_back(PathShape{.points = {{x - TAIL, base}, {x, y}, {x + TAIL, base}}, .fill = Color{*rgb}});
   }
 };
 
@@ -72,8 +85,11 @@ void ToolTipManager::show() {
   const double above = anchor.y - MARGIN - height;
   const double below = anchor.bottom() + MARGIN;
   const bool goesAbove = isError ? above >= MARGIN : below + height > Scene::SIZE.height - MARGIN;
-  tip.move(std::max(MARGIN, std::min(anchor.x, Scene::SIZE.width - MARGIN - width)),
-           std::max(MARGIN, goesAbove ? above : below));
+  const double x = std::max(MARGIN, std::min(anchor.x, Scene::SIZE.width - MARGIN - width));
+  tip.move(x, std::max(MARGIN, goesAbove ? above : below));
+  // It lies over a neighbouring row, and must not be taken for that one's.
+  if (isError)
+    tip.pointsAt = {std::min(anchor.x - x + 3 * TAIL, width - 2 * TAIL), goesAbove ? height + MARGIN : -MARGIN};
 }
 
 }  // namespace qv::ui
