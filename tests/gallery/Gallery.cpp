@@ -5,6 +5,10 @@
 namespace qv::gallery {
 
 void controlsPage(ui::VBox& page);
+void expandableItemsPage(ui::VBox& page);
+void tierGraphsPage(ui::VBox& page);
+void crowdedGraphsPage(ui::VBox& page);
+void eliteGraphsPage(ui::VBox& page);
 void textPage(ui::VBox& page);
 void scrollingPage(ui::VBox& page);
 void effectsPage(ui::VBox& page);
@@ -18,6 +22,10 @@ void picturesPage(ui::VBox& page);
 std::span<const Page> pages() {
   static constexpr Page all[] = {
       {"controls", controlsPage},
+      {"expandable-items", expandableItemsPage},
+      {"tier-graphs", tierGraphsPage},
+      {"crowded-graphs", crowdedGraphsPage},
+      {"elite-graphs", eliteGraphsPage},
       {"text", textPage},
       {"scrolling", scrollingPage},
       {"effects", effectsPage},

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/model/GraphicData.h"
 #include "client/view/iscroller/ScrollerRegistry.h"
 #include "ui/ScrollBar.h"
 #include "ui/Stage.h"
@@ -126,8 +125,9 @@ bool IPhoneScrollerManager::canScroll() const {
 
 void IPhoneScrollerManager::showHand(ui::Component* target) {
   const bool draggable = isMouseDown_ || (canScroll() && !isIgnored(*target));
-  const auto& hand = isMouseDown_ ? GraphicData::CursorHandSelected : GraphicData::CursorHandUp;
-  container_->setCursor(draggable ? std::optional(Cursor{.picture = hand.get()}) : std::nullopt);
+  const auto& skin = ui::Stage::current().styleSheet();
+  const auto& hand = skin.property(isMouseDown_ ? ".imageCursorHandSelected" : ".imageCursorHandUp", "source");
+  container_->setCursor(draggable ? std::optional(Cursor{.picture = skin.picture(hand)}) : std::nullopt);
 }
 
 void enableDragScrolling(ui::Container& container, ui::Scrolling scrolling) {

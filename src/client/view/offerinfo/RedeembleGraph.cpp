@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/model/GraphicData.h"
 #include "client/objects/Utils.h"
 #include "client/view/effects/ShineEffectManager.h"
 #include "ui/Image.h"
@@ -16,9 +15,9 @@ using ui::FILL;
 constexpr double BAR_HEIGHT = 15;
 constexpr double RIM = 2;  // Of the track, to the left of the bars.
 constexpr Size ARROW{12, 21};
-constexpr double ARROW_OVERHANG = 6;  // Beyond the track; the rest of the arrow covers the track's end.
+constexpr double ARROW_OVERHANG = 8;  // Beyond the track; the rest of the arrow covers the track's end.
 constexpr Size TICK{2, 11};
-constexpr double UNIT_WIDTH = 38;  // Before the values; fixed, so that the bars of several graphs line up.
+constexpr double UNIT_WIDTH = 40;  // Before the values; fixed, so that the bars of several graphs line up.
 constexpr double DEFAULT_STATUS_HEIGHT = 20;
 constexpr double MAX_STATUS_HEIGHT = 40;
 
@@ -78,8 +77,8 @@ private:
 
   const RedeembleGraph& graph_;
   Ticks& lines_ = add<Ticks>();
-  ui::Image& arrowOrange_ = add<ui::Image>({.name = "arrowOrange"}, GraphicData::GraphArrowOrange);
-  ui::Image& arrowGreen_ = add<ui::Image>({.name = "arrowGreen"}, GraphicData::GraphArrowGreen);
+  ui::Image& arrowOrange_ = add<ui::Image>({.name = "arrowOrange", .style = "imageGraphArrowOrange"});
+  ui::Image& arrowGreen_ = add<ui::Image>({.name = "arrowGreen", .style = "imageGraphArrowGreen"});
 };
 
 RedeembleGraph::RedeembleGraph()

@@ -51,14 +51,23 @@ std::optional<std::vector<LabelSlot>> inOneRow(const std::vector<double>& widths
   return slots;
 }
 
-/// Each label stays between its neighbours' ticks, which leaves the way free from those to their own labels.
+/// A label stays between its neighbours' ticks, which leaves the way free from those to their own labels. Only in the
+/// far row, which no such way crosses, may it take more.
 std::vector<LabelSlot> inTwoRows(const std::vector<double>& widths, const std::vector<double>& ticks, double room) {
   std::vector<LabelSlot> slots;
+  std::vector<double> farWidths, farTicks;
   for (std::size_t i = 0; i < widths.size(); ++i) {
     const double left = i == 0 ? 0 : ticks[i - 1] + LABEL_GAP / 2;
     const double right = i + 1 == ticks.size() ? room : ticks[i + 1] - LABEL_GAP / 2;
     slots.push_back(centredBetween(left, right, widths[i], ticks[i]));
-    slots.back().far = i % 2 == 1;
+    if (i % 2 == 0) continue;
+    farWidths.push_back(widths[i]);
+    farTicks.push_back(ticks[i]);
+  }
+  const auto farRow = inOneRow(farWidths, farTicks, room);
+  for (std::size_t i = 1; i < slots.size(); i += 2) {
+    if (farRow) slots[i] = (*farRow)[i / 2];
+    slots[i].far = true;
   }
   return slots;
 }

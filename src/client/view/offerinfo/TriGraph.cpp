@@ -21,7 +21,7 @@ std::string groupedAmount(double amount) {
 }  // namespace
 
 EliteBlock::EliteBlock() {
-  set({.width = ui::FILL, .present = false});
+  set({.style = "eliteBlock", .width = ui::FILL, .present = false});
   graph.setZeroMode(true);
   graph.setShowExtra(false);
 }

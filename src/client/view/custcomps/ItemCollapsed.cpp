@@ -1,0 +1,16 @@
+#include "client/view/custcomps/ItemCollapsed.h"
+
+namespace qv {
+
+ItemCollapsed::ItemCollapsed() : container_(add<ItemHeader>({.height = ui::FILL}, "imageExpand")) {
+  setWidth(ui::FILL);
+  setStyle("opacity", 1);  // The skin dims what is disabled as a whole, which would take the line along.
+  add<ui::Rule>({.style = "itemSeparator"});
+}
+
+void ItemCollapsed::setEnabled(bool enabled) {
+  setContentAlpha(enabled ? 1 : 0.3);
+  ui::VBox::setEnabled(enabled);
+}
+
+}  // namespace qv
