@@ -1,3 +1,5 @@
+#include "client/Assets.h"
+#include "client/messages/MessageStore.h"
 #include "client/view/custcomps/DataItemExpandable.h"
 #include "client/view/custcomps/ExpandableItemsVBox.h"
 #include "client/view/iscroller/IPhoneScrollerManager.h"
@@ -45,7 +47,8 @@ RedeembleGraph& addGraph(ui::Component& card, Tiers tiers, double base, double e
 
 void expandableItemsPage(ui::VBox& page) {
   auto& accordion = addCard(page, 0).add<ExpandableItemsVBox>({.width = FILL});
-  for (const char* label : {"Airlines", "Hotels", "Car rentals, with a label that is too long for its row"}) {
+  for (const char* label :
+       {"Airlines", "Hotels", "Car rentals, with a label that is far too long to fit into its row"}) {
     auto& item = accordion.add<DataItemExpandable<std::string>>();
     item.itemLabel = label;
     item.setExpandedAreaHeight(110);
@@ -101,6 +104,7 @@ void crowdedGraphsPage(ui::VBox& page) {
 }
 
 void eliteGraphsPage(ui::VBox& page) {
+  MessageStore::fillMessages(findAsset("messages.xml"));
   const Value record = *parseJson(R"({
     "program": {"eqm": 1, "eqp": 1, "eqs": 1},
     "memberClasses": [{"name": "Member"}, {"name": "Silver", "eqm": 25000, "eqp": 250000, "eqs": 30},

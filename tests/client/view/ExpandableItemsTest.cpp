@@ -150,6 +150,7 @@ TEST_F(ExpandableItemsTest, ATallBodyScrollsByDragging) {
   a.rendererComponent()->setHeight(900);
   user.click("A");
   user.drag(Point{100, 200}, {0, -80});
+  user.wait(500);
   EXPECT_LT(a.rendererComponent()->stageBounds().y, 0);
 }
 
