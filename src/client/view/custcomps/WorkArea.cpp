@@ -6,10 +6,7 @@ using ui::FILL;
 
 WorkAreaBase::WorkAreaBase()
     : contHeader_(add<ui::HBox>({.style = "workAreaHeader", .width = FILL, .height = 25})),
-      contMain_(add<ui::VBox>({.width = FILL, .height = FILL})) {
-  setStyle("paddingLeft", 1);
-  setStyle("paddingRight", 2);
-}
+      contMain_(add<ui::VBox>({.width = FILL, .height = FILL})) {}
 
 WorkArea::WorkArea(const ui::TextSource& label1, const ui::TextSource& label2)
     : lblHeader1_(topItems().add<ui::Label>({.style = "workAreaHeaderLbl"}, label1)),
