@@ -101,7 +101,7 @@ export class Widget {
     }
   }
 
-  /** Turns the wheel by `pixels`, positive towards the end, over a target or else the middle of the panel. */
+  /** Turns the wheel by `pixels` of the screen (two to one of the panel), positive towards the end, over a target or else the middle of the panel. */
   async wheel(pixels, target) {
     await (target ? this.hover(target) : this.panel.hover());
     await this.page.mouse.wheel(0, pixels);

@@ -47,14 +47,15 @@ export function findTargets(wanted) {
   }
 
   function matches(element, { role, name, id, selected, disabled, focused }) {
-    const has = (...states) => states.some((state) => element.getAttribute(`aria-${state}`) === "true");
-    const ownRole = element.matches("input") && !element.closest("[role=textbox]") ? "textbox" : element.role;
+    const speaker = element.role ? element : (fieldOf(element) ?? element);
+    const has = (...states) => states.some((state) => speaker.getAttribute(`aria-${state}`) === "true");
+    const ownRole = element.matches("input") ? "textbox" : element.role;
     const hasFocus = element.id === "focused" || fieldOf(element)?.matches(":focus") === true;
     return (
       (role === undefined || ownRole === role) &&
       (name === undefined || fits(element.ariaLabel ?? tidy(element.textContent), name)) &&
       (id === undefined || element.dataset.id === id) &&
-      (selected === undefined || has("checked", "selected", "expanded") === selected) &&
+      (selected === undefined || has("checked", "selected") === selected) &&
       (disabled === undefined || has("disabled") === disabled) &&
       (focused === undefined || hasFocus === focused)
     );

@@ -1,4 +1,4 @@
-import { create, listen, setAttribute } from "./Dom.js";
+import { create, listen } from "./Dom.js";
 import { Surface } from "./Surface.js";
 import { cssOf } from "./Text.js";
 
@@ -22,12 +22,6 @@ export class FieldSurface extends Surface {
     this.input.type = masked ? "password" : "text";
     this.input.readOnly = !editable;
     this.#maxLength = maxLength;
-  }
-
-  /** The editor is a text box by itself, so the name goes to it and the role to nothing. */
-  setAccessible(accessible) {
-    super.setAccessible({ ...accessible, role: "", name: "" });
-    setAttribute(this.input, "aria-label", accessible.name);
   }
 
   setText(text) {

@@ -2,12 +2,7 @@ import { create, px, setAttribute } from "./Dom.js";
 import { buildShape } from "./Shapes.js";
 
 /** The attribute that tells, for a role, whether the control is selected. */
-const SELECTION_STATES = {
-  checkbox: "aria-checked",
-  radio: "aria-checked",
-  option: "aria-selected",
-  combobox: "aria-expanded",
-};
+const SELECTION_STATES = { checkbox: "aria-checked", radio: "aria-checked", option: "aria-selected" };
 
 /** One positioned element. It holds its shapes, then its content, then the elements of its children. */
 export class Surface {
@@ -58,9 +53,11 @@ export class Surface {
 
   setAccessible({ role, name, id, selected, disabled, focused }) {
     const { element } = this;
-    setAttribute(element, "role", role);
-    setAttribute(element, "aria-label", name);
-    setAttribute(element, "aria-disabled", disabled ? "true" : undefined);
+    // An editor is a text box by itself, and gets the name of the control around it.
+    const editor = role === "textbox" ? element.querySelector("input") : null;
+    setAttribute(element, "role", editor ? "" : role);
+    setAttribute(editor ?? element, "aria-label", name);
+    setAttribute(editor ?? element, "aria-disabled", disabled ? "true" : "");
     setAttribute(element, "data-id", id);
     for (const state of Object.values(SELECTION_STATES)) {
       setAttribute(element, state, state === SELECTION_STATES[role] ? selected : undefined);
