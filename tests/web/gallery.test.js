@@ -152,7 +152,7 @@ test("formatted text wraps inside its box, and its link can be clicked", async (
   const drawn = await widget.panel.locator("[data-id=rich] .text").evaluate((text) => {
     const range = new Range();
     range.selectNodeContents(text);
-    return range.getBoundingClientRect().toJSON();
+    return { right: range.getBoundingClientRect().right, bottom: text.getBoundingClientRect().bottom };
   });
   const padding = 8;
   assert.equal(drawn.bottom, box.y + box.height - padding);

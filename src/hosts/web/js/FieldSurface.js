@@ -1,4 +1,4 @@
-import { create, listen } from "./Dom.js";
+import { create, listen, px } from "./Dom.js";
 import { Surface } from "./Surface.js";
 import { cssOf } from "./Text.js";
 
@@ -6,11 +6,13 @@ import { cssOf } from "./Text.js";
 export class FieldSurface extends Surface {
   input = this.element.appendChild(create("input"));
 
+  #ruler;
   #maxLength = 0;
   #knownText = "";
 
-  constructor(keyboard) {
+  constructor(keyboard, ruler) {
     super(keyboard);
+    this.#ruler = ruler;
     // The client decides the order of the Tab key.
     this.input.tabIndex = -1;
     this.input.spellcheck = false;
@@ -18,7 +20,7 @@ export class FieldSurface extends Surface {
   }
 
   setOptions({ style, align, masked, editable, maxLength }) {
-    Object.assign(this.input.style, cssOf(style), { textAlign: align });
+    Object.assign(this.input.style, cssOf(style), { textAlign: align, top: px(this.#ruler.drop(style)) });
     this.input.type = masked ? "password" : "text";
     this.input.readOnly = !editable;
     this.#maxLength = maxLength;

@@ -4,12 +4,17 @@ import { buildText, fontOf } from "./Text.js";
 /** The browser lays out in 64ths of a pixel, and rounds each run up to one. */
 const LAYOUT_UNITS = 64;
 
+// Of the font's size.
+const ASCENT = 0.905;
+const DESCENT = 0.212;
+
 /** Measures text. Only a text that wraps or holds a picture costs a layout; the others are added up on a canvas. */
 export class Ruler {
   element = create("div", "ruler");
 
   #canvas = create("canvas").getContext("2d");
   #font = "";
+  #drops = new Map();
 
   constructor() {
     this.#canvas.textRendering = "geometricPrecision";
@@ -47,6 +52,29 @@ export class Ruler {
     return this.#layOut(content, "wrap", width);
   }
 
+  /**
+   * How far to lower a line so that its glyphs stand centred in it. Browsers round a font's ascent and descent each in
+   * their own way, which moves small text by up to a pixel.
+   */
+  drop({ size, lineHeight }) {
+    const key = `${size} ${lineHeight} ${devicePixelRatio}`;
+    if (!this.#drops.has(key)) {
+      const line = create("div", "text", { font: fontOf({ size, lineHeight }) });
+      const onBaseline = line.appendChild(create("span", "", { display: "inline-block" }));
+      this.element.replaceChildren(line);
+      const baseline = onBaseline.getBoundingClientRect().top - line.getBoundingClientRect().top;
+      const [ascent, descent] = [Math.round(size * ASCENT), Math.round(size * DESCENT)];
+      this.#drops.set(key, Math.floor((lineHeight - ascent - descent) / 2) + ascent - baseline / this.#zoom);
+      line.remove();
+    }
+    return this.#drops.get(key);
+  }
+
+  /** The page may have zoomed its root element. */
+  get #zoom() {
+    return this.element.currentCSSZoom ?? 1;
+  }
+
   #advance(text, style) {
     const font = fontOf(style);
     if (font !== this.#font) this.#canvas.font = this.#font = font;
@@ -56,7 +84,7 @@ export class Ruler {
   #layOut(content, flow, width) {
     // Set flush right, the blank at which a line wraps hangs outside, and the left edges tell the widest line.
     const paragraphs = content.paragraphs.map((paragraph) => ({ ...paragraph, align: "right" }));
-    const text = buildText({ ...content, paragraphs, flow });
+    const text = buildText({ ...content, paragraphs, flow }, this);
     text.style.width = width === undefined ? "max-content" : px(Math.max(width, 0));
     this.element.replaceChildren(text);
 
@@ -67,10 +95,8 @@ export class Ruler {
         widest = Math.max(widest, indent + box.right - run.getBoundingClientRect().left);
       }
     });
-    // The page may have zoomed its root element.
-    const zoom = text.currentCSSZoom ?? 1;
     text.remove();
-    return wholePixels(widest / zoom, box.height / zoom);
+    return wholePixels(widest / this.#zoom, box.height / this.#zoom);
   }
 }
 

@@ -46,7 +46,7 @@ export class Scene {
   }
 
   makeField() {
-    return new FieldSurface(this.keyboard);
+    return new FieldSurface(this.keyboard, this.#ruler);
   }
 
   setCursor({ shape, picture }) {

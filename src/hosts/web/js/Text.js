@@ -25,19 +25,20 @@ export function oneLine(content) {
  * The elements that show a text. It only ever enters the document as text nodes, and a link is a plain span that
  * carries its address as data: the client decides what may be opened.
  */
-export function buildText({ paragraphs, style, flow }) {
+export function buildText({ paragraphs, style, flow }, ruler) {
   const text = create("div", `text ${flow}`);
-  for (const paragraph of paragraphs) text.append(buildParagraph(paragraph, style));
+  for (const paragraph of paragraphs) text.append(buildParagraph(paragraph, style, ruler));
   return text;
 }
 
-function buildParagraph({ runs, align, gap, indent, marker }, baseStyle) {
+function buildParagraph({ runs, align, gap, indent, marker }, baseStyle, ruler) {
   // No line is lower than the paragraph's own font, so that must be the smallest of its runs.
-  const smallest = runs.reduce((least, { style }) => (style.size < least.size ? style : least), runs[0]?.style ?? baseStyle);
+  const [smallest = baseStyle] = runs.map(({ style }) => style).sort((a, b) => a.size - b.size);
   const paragraph = create("div", "paragraph", {
     font: fontOf(smallest),
     color: smallest.color,
     textAlign: align,
+    top: px(ruler.drop(smallest)),
     margin: `${px(gap)} 0 0 ${px(indent)}`,
   });
   if (marker) paragraph.append(buildRun({ text: marker, style: baseStyle }, "marker"));

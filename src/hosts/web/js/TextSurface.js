@@ -18,7 +18,7 @@ export class TextSurface extends Surface {
   setContent(content) {
     this.#content = content.flow === "ellipsis" ? oneLine(content) : content;
     this.#sizes.clear();
-    const text = buildText(this.#content);
+    const text = buildText(this.#content, this.#ruler);
     this.#text.replaceWith(text);
     this.#text = text;
   }
