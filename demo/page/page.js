@@ -13,7 +13,8 @@ let widget;
 
 function readCookies() {
   const pairs = document.cookie.split("; ").map((pair) => pair.split("="));
-  return pairs.filter(([name]) => name.startsWith(SETTINGS_PREFIX) || name === REMINDER_COOKIE)
+  return pairs
+    .filter(([name]) => name.startsWith(SETTINGS_PREFIX) || name === REMINDER_COOKIE)
     .map(([name, value = ""]) => [name, decodeURIComponent(value)]);
 }
 

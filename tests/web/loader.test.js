@@ -16,7 +16,10 @@ test("bad settings are refused with a clear message, and leave the element as it
     [{ serviceUrl: "javascript:alert(1)" }, /serviceUrl must be an https address/],
   ];
   for (const [settings, message] of cases) await assert.rejects(embed(page, settings), message);
-  await assert.rejects(page.evaluate(() => Quorvane.embed("#holder", {})), /must be the element/);
+  await assert.rejects(
+    page.evaluate(() => Quorvane.embed("#holder", {})),
+    /must be the element/,
+  );
   assert.equal(await page.locator("#holder > *, quorvane-ruler").count(), 0);
 });
 

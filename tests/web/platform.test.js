@@ -11,13 +11,19 @@ async function openProbe(t, settings, options) {
       ([name, json]) => new Promise((answer) => Object.assign(window, { answer }).holder[name](json)),
       [operation, JSON.stringify(argument)],
     );
-  return { page, widget, ask };
+  await page.evaluate(() => {
+    window.noticed = [];
+    window.notice = (what) => noticed.push(String(what));
+  });
+  return { page, widget, ask, noticed: () => page.evaluate(() => noticed) };
 }
 
-const svg = (content) => `<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">${content}</svg>`;
+const svg = (content) =>
+  `<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">${content}</svg>`;
 
 test("text takes the room that its format gives, and is drawn in the room that was measured", async (t) => {
   const { widget, ask } = await openProbe(t);
+  await ask("showPicture", { file: svg("") });
   // A digit of the font is 0.556 of its size wide, so five take 30.6 pixels.
   const cases = [
     [{ markup: "" }, 0, 14],
@@ -32,6 +38,9 @@ test("text takes the room that its format gives, and is drawn in the room that w
     [{ markup: "12345 23456 34567", width: 80 }, 65, 28],
     [{ markup: "1234567890", width: 33 }, 31, 28],
     [{ markup: "<ul><li>12345 23456</li></ul>", width: 70 }, 45, 28],
+    [{ markup: '12345<img src="missing">' }, 31, 14],
+    [{ markup: '12345<img src="shown" height="40">' }, 111, 40],
+    [{ markup: '<img src="shown" width="400">', width: 100 }, 100, 50],
   ];
   for (const [text, width, height] of cases) {
     assert.deepEqual(await ask("showText", text), { width, height }, JSON.stringify(text));
@@ -80,8 +89,20 @@ test("a sliced picture keeps its margins, has sharp edges, and shows no seam at 
   assert.deepEqual(await ask("showPicture", { file, slice: 3 }), { width: 20, height: 10 });
 
   const sharp = await pixelsOf(page, await widget.picture());
-  assert.deepEqual([sharp.at(3, 500), sharp.at(4, 500)], [[255, 0, 0], [0, 0, 136]]);
-  assert.deepEqual([sharp.at(300, 3), sharp.at(300, 4)], [[255, 0, 0], [0, 0, 136]]);
+  assert.deepEqual(
+    [sharp.at(3, 500), sharp.at(4, 500)],
+    [
+      [255, 0, 0],
+      [0, 0, 136],
+    ],
+  );
+  assert.deepEqual(
+    [sharp.at(300, 3), sharp.at(300, 4)],
+    [
+      [255, 0, 0],
+      [0, 0, 136],
+    ],
+  );
   for (const zoom of [1, 0.625, 0.75, 1.1]) {
     await page.evaluate((factor) => (holder.style.zoom = factor), zoom);
     const { at, width } = await pixelsOf(page, await widget.picture());
@@ -101,8 +122,49 @@ test("brightness multiplies each channel and lightness adds to it", async (t) =>
   for (const [filters, expected] of cases) {
     await ask("showPicture", { file, ...filters });
     const found = (await pixelsOf(page, await widget.picture())).at(300, 500);
-    assert.ok(found.every((level, channel) => Math.abs(level - expected[channel]) <= 2), `${found} for ${expected}`);
+    assert.ok(
+      found.every((level, channel) => Math.abs(level - expected[channel]) <= 2),
+      `${found} for ${expected}`,
+    );
   }
+});
+
+test("a covered field does not take the caret, and an open one keeps it when it is moved", async (t) => {
+  const { widget, ask, noticed } = await openProbe(t);
+  const field = { role: "textbox" };
+  await ask("placeField", { covered: true });
+  await widget.click(field);
+  await widget.type("lost");
+  await ask("placeField", { covered: false });
+  await widget.click(field);
+  await widget.type("ke");
+  await ask("placeField", { covered: false });
+  await widget.type("pt");
+  await widget.holds(field, "kept");
+  assert.ok(!(await noticed()).includes("inactive"));
+});
+
+test("a finger's drag is reported in the panel's pixels up to its end, and does not scroll the page", async (t) => {
+  const { page, widget, noticed } = await openProbe(t, {}, { touch: true });
+  await page.evaluate(() => (holder.style.cssText = "transform: scale(2); transform-origin: 0 0; height: 300vh"));
+  const { x, y } = await widget.panel.boundingBox();
+  const devtools = await page.context().newCDPSession(page);
+  const touch = (type, ...touchPoints) => devtools.send("Input.dispatchTouchEvent", { type, touchPoints });
+  await touch("touchStart", { x: x + 100, y: y + 400 });
+  await touch("touchMove", { x: x + 700, y: y + 100 });
+  await touch("touchEnd");
+
+  await until(async () => (await noticed()).includes("leave,350,50"));
+  assert.deepEqual(await noticed(), ["active", "down,50,200", "move,350,50", "up,350,50", "leave,350,50"]);
+  assert.equal(await page.evaluate(() => scrollY), 0);
+});
+
+test("a change of network is noticed, and an opened page gets no hold on ours", async (t) => {
+  const { page, ask, noticed } = await openProbe(t);
+  const [opened] = await Promise.all([page.context().waitForEvent("page"), ask("openAddress", page.url())]);
+  assert.equal(await opened.evaluate(() => window.opener), null);
+  await page.context().setOffline(true);
+  await until(async () => (await noticed()).includes("network"));
 });
 
 test("requests keep the service's cookies, and end in one of three ways", async (t) => {
@@ -140,11 +202,14 @@ test("requests keep the service's cookies, and end in one of three ways", async 
 test("XML becomes a tree, and what is not well-formed becomes nothing", async (t) => {
   // Chromium styles its own report of a malformed document inline, and would complain of that.
   const { ask } = await openProbe(t, {}, { policy: `${STRICT_POLICY}; style-src 'unsafe-inline'` });
-  assert.deepEqual(await ask("parseXml", '\uFEFF<?xml version="1.0"?><a> é &amp; <!-- c --><b><![CDATA[ <i> ]]></b></a>'), {
-    name: "a",
-    text: "é &",
-    children: [{ name: "b", text: " <i> ", children: [] }],
-  });
+  assert.deepEqual(
+    await ask("parseXml", '\uFEFF<?xml version="1.0"?><a> é &amp; <!-- c --><b><![CDATA[ <i> ]]></b></a>'),
+    {
+      name: "a",
+      text: "é &",
+      children: [{ name: "b", text: " <i> ", children: [] }],
+    },
+  );
   const nested = (depth) => "<a>".repeat(depth) + "</a>".repeat(depth);
   for (const document of ["", "text", "<a><b></a>", "<a/><b/>", "<a>&nbsp;</a>", nested(65)]) {
     assert.equal(await ask("parseXml", document), null, document);

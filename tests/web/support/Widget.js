@@ -110,10 +110,13 @@ export class Widget {
 
   /** Turns the wheel until `target` is in view. */
   async scrollTo(target, { step = 80, over } = {}) {
-    await until(async () => {
-      if ((await this.all(target)).some(({ cut }) => !cut)) return true;
-      await this.wheel(step, over);
-    }, `to scroll to ${inspect(target)}`);
+    await until(
+      async () => {
+        if ((await this.all(target)).some(({ cut }) => !cut)) return true;
+        await this.wheel(step, over);
+      },
+      `to scroll to ${inspect(target)}`,
+    );
   }
 
   async drag(target, { x: right = 0, y: down = 0 }) {
@@ -156,12 +159,15 @@ export class Widget {
 
   /** The target, once it has kept its place for a frame. */
   #steady(target) {
-    return until(async () => {
-      const before = await this.sees(target);
-      await this.#frame();
-      const after = await this.sees(target);
-      return before.x === after.x && before.y === after.y && after;
-    }, `for ${inspect(target)} to stand still`);
+    return until(
+      async () => {
+        const before = await this.sees(target);
+        await this.#frame();
+        const after = await this.sees(target);
+        return before.x === after.x && before.y === after.y && after;
+      },
+      `for ${inspect(target)} to stand still`,
+    );
   }
 
   /** The client lays out once a frame. */

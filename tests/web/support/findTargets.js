@@ -76,7 +76,8 @@ export function findTargets(wanted) {
       const controls = inScope("[role], [data-id], input").filter((element) => matches(element, target));
       return inTopLayer(controls.flatMap((element) => describe(element, element.getBoundingClientRect()) ?? []));
     }
-    const holdsText = (element) => (text instanceof RegExp ? text.test(textOf(element)) : textOf(element).includes(text));
+    const holdsText = (element) =>
+      text instanceof RegExp ? text.test(textOf(element)) : textOf(element).includes(text);
     const texts = inScope(".text").filter(holdsText);
     const found = inTopLayer(texts.flatMap((element) => describe(element, wordsBox(element, text)) ?? []));
     const whole = found.filter((match) => match.text === text);

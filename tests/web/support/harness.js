@@ -106,7 +106,9 @@ export async function serve(t, handle) {
 
 async function newPage(t, { clock = false, touch = false, prepare }) {
   browser ??= chromium.launch({ executablePath: findChromium(), args: ["--disable-lcd-text"] });
-  const context = await (await browser).newContext({
+  const context = await (
+    await browser
+  ).newContext({
     viewport: { width: 1200, height: 760 },
     deviceScaleFactor: 2,
     hasTouch: touch,
@@ -118,7 +120,8 @@ async function newPage(t, { clock = false, touch = false, prepare }) {
   page.on("pageerror", (error) => errors.push(error.stack ?? error.message));
   page.on("console", (message) => {
     // A request that fails is the client's to handle.
-    if (message.type() === "error" && !message.text().startsWith("Failed to load resource")) errors.push(message.text());
+    if (message.type() === "error" && !message.text().startsWith("Failed to load resource"))
+      errors.push(message.text());
   });
   t.after(async () => {
     await context.close();
