@@ -162,6 +162,7 @@ test("a finger's drag is reported in the panel's pixels up to its end, and does 
 test("a change of network is noticed, and an opened page gets no hold on ours", async (t) => {
   const { page, ask, noticed } = await openProbe(t);
   const [opened] = await Promise.all([page.context().waitForEvent("page"), ask("openAddress", page.url())]);
+  await opened.locator("#before").waitFor();
   assert.equal(await opened.evaluate(() => window.opener), null);
   await page.context().setOffline(true);
   await until(async () => (await noticed()).includes("network"));
