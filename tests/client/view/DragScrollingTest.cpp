@@ -99,7 +99,6 @@ TEST_F(ContainerDragTest, IgnoredControlsStartNoScrolling) {
 
   content.add<HighLightBox>({.width = FILL, .height = FILL});
   user.settle();
-  IPhoneScrollerManager::addIgnoreClass<ui::HBox>();
   EXPECT_FALSE(scrolls());
 }
 
