@@ -1,7 +1,14 @@
 #include "client/messages/MessageStore.h"
+#include "client/view/calculator/CalculatorSearchView.h"
 #include "client/view/mainview/MainView.h"
 
 namespace qv {
+
+CalculatorSearchView& MainView::calculatorSearch() {
+  return screen(calculatorSearch_, [this](CalculatorSearchView& view) {
+    view.on(CalculatorSearchView::EVENT_SEARCH, to(&MainView::onShowCalculatorForm));
+  });
+}
 
 void MainView::showCalculatorView() {
   showCalculatorSearchView();

@@ -3,6 +3,7 @@
 #include "client/controller/QuorvaneEventDispatcher.h"
 #include "client/messages/MessageStore.h"
 #include "client/model/QuorvaneModelLocator.h"
+#include "client/view/calculator/CalculatorSearchView.h"
 #include "client/view/custcomps/ButtonMultiLine.h"
 #include "client/view/iscroller/IPhoneScrollerManager.h"
 #include "client/view/login/LoginView.h"
@@ -64,6 +65,7 @@ void MainView::setControlState(State state) {
 
 ui::Component* MainView::screenOf(State state) {
   switch (state) {
+    case STATE_CALCULATOR_SEARCH: return &calculatorSearch();
     case STATE_LOGIN: return &login();
     case STATE_PASS_REMINDER: return &passreminder();
     default: return &controls_->childAt(0);

@@ -10,6 +10,8 @@
 
 namespace qv {
 
+class CalculatorSearchView;
+class CalculatorView;
 class LoginView;
 class PasswordReminderView;
 class QuorvaneModelLocator;
@@ -109,10 +111,12 @@ private:
   void onBackToLProgram();
 
   // The calculator
+  CalculatorSearchView& calculatorSearch();
   void onShowCalculator();
   void onShowCalculatorSearch();
   void onShowCalculatorForm();
 
+  CalculatorSearchView* calculatorSearch_ = nullptr;
   State calculatorState_ = STATE_CALCULATOR_SEARCH;  ///< The one of its two screens that was shown last.
 
   // Partner offers

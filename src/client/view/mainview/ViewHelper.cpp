@@ -4,10 +4,12 @@
 #include <cmath>
 #include <map>
 
+#include "client/controller/Popups.h"
 #include "client/model/GraphicData.h"
 #include "client/objects/RecordView.h"
 #include "client/objects/Utils.h"
 #include "client/properties/Properties.h"
+#include "client/view/calculator/AdvancedSettingsScreen.h"
 #include "core/Address.h"
 #include "core/Strings.h"
 #include "ui/PictureLoader.h"
@@ -37,6 +39,10 @@ std::optional<std::string> extraFieldName(const std::string& key) {
 
 void showFormError(const std::vector<std::string>& messages, Alert::CloseHandler closeHandler) {
   showAlert("Form Error", join(messages, "\n"), {}, std::move(closeHandler));
+}
+
+void showAdvancedSettings() {
+  if (auto* popup = showPopup(ui::make<AdvancedSettingsScreen>())) popup->canShow();
 }
 
 std::unique_ptr<FormItem> makeFormItem(const Value& descriptor, ui::Length width) {

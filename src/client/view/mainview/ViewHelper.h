@@ -21,6 +21,9 @@ using qv::showErrorAlert;
 /// The "Form Error" alert, with one message to a line.
 void showFormError(const std::vector<std::string>& messages, Alert::CloseHandler closeHandler = nullptr);
 
+/// Opens the pop-up with the calculator's ranking settings.
+void showAdvancedSettings();
+
 // A program's extra account fields
 
 /// The row for one of the service's field descriptors, or null for none. Without a width it fills its parent.
