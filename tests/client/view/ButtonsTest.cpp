@@ -111,7 +111,7 @@ TEST_F(FramesTest, TheBodiesTakeWhatTheBarsLeave) {
   auto& area = layout.bottomItems().add<WorkArea>(title, "second");
   title = "First";
   EXPECT_TRUE(user.sees("First"));
-  EXPECT_EQ(area.bottomItems().stageBounds(), (Rect{1, 36 + 25 + 2, 313 - 3, 532 - 36 - 25 - 2}));
+  EXPECT_EQ(area.bottomItems().stageBounds(), (Rect{0, 36 + 25 + 2, 313, 532 - 36 - 25 - 2}));
 
   layout.setBottomHeight(120);
   user.settle();
