@@ -18,10 +18,10 @@ Spelling spellingOf(PartnerKind kind) {
   return spellings[static_cast<int>(kind)];
 }
 
-std::vector<ResultTier> tiersOf(const Value& list, std::string_view nameKey, std::string_view valueKey) {
-  std::vector<ResultTier> tiers;
+std::vector<RedeemablePointObject> tiersOf(const Value& list, std::string_view nameKey, std::string_view valueKey) {
+  std::vector<RedeemablePointObject> tiers;
   for (const auto& tier : list.items()) {
-    if (tier.isRecord()) tiers.push_back({tier[nameKey].text(), tier[valueKey].numberOr(0)});
+    if (tier.isRecord()) tiers.emplace_back(tier[nameKey].text(), tier[valueKey].number());
   }
   return tiers;
 }
@@ -66,7 +66,7 @@ std::string ResultProgram::description() const {
   return text == "null" ? std::string() : text;  // As the service writes a description that it lacks.
 }
 
-std::vector<ResultTier> ResultProgram::milestones() const {
+std::vector<RedeemablePointObject> ResultProgram::milestones() const {
   return tiersOf(record["milestones"], "msName", "msMiles");
 }
 
@@ -76,7 +76,7 @@ std::vector<std::string> ResultProgram::eliteKinds() const {
   return kinds;
 }
 
-std::vector<ResultTier> ResultProgram::eliteTiers(std::string_view kind) const {
+std::vector<RedeemablePointObject> ResultProgram::eliteTiers(std::string_view kind) const {
   return tiersOf(record["memberClasses"], "mcName", "mc" + toUpper(kind));
 }
 

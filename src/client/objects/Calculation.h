@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/objects/ResultData.h"
+#include "client/objects/ValueObjects.h"
 
 // Views of the records inside a calculator result. Its tables are keyed "_" + id; a key or an index that points at
 // nothing gives an empty view.
@@ -96,12 +97,6 @@ struct ProgramAward : RecordView {
 /// The first of `awards` that is for that program.
 ProgramAward awardOf(std::string_view programKey, const std::vector<ProgramAward>& awards);
 
-/// A tier of a program, for awards or for elite status.
-struct ResultTier {
-  std::string name;
-  double value = 0;
-};
-
 /// A loyalty program, with the user's account in it if there is one.
 struct ResultProgram : RecordView {
   using RecordView::RecordView;
@@ -118,11 +113,11 @@ struct ResultProgram : RecordView {
   /// False when the service cannot read this program's accounts.
   bool isTrackable() const { return !looselyEqual(record["lpHasScraper"], 0); }
 
-  std::vector<ResultTier> milestones() const;
+  std::vector<RedeemablePointObject> milestones() const;
   /// Those of the ELITE_KINDS that the program counts, in its own order.
   std::vector<std::string> eliteKinds() const;
   /// The member classes, with what each takes of one elite kind.
-  std::vector<ResultTier> eliteTiers(std::string_view kind) const;
+  std::vector<RedeemablePointObject> eliteTiers(std::string_view kind) const;
 
   /// What the account has: its BALANCE, or one of the ELITE_KINDS. None when that is unknown.
   const Value& held(std::string_view kind) const { return record["userData"][kind]; }
