@@ -13,12 +13,14 @@ void QuorvaneBrowser::createChildren() {
   QuorvaneModelLocator::getInstance().hash = Platform::current().settings.hash;
 
   pm_ = std::make_unique<QuorvaneMobilePM>();
-  initializationWatcher_ = pm_->addEventListener(QuorvanePM::INITIALIZED, [this] { addRootView(); });
+  initializationWatcher_ =
+      pm_->addEventListener(QuorvanePM::INITIALIZED, [this] { setIsInitialized(pm_->isInitialized()); });
   pm_->initialize(*this);
-  if (pm_->isInitialized()) addRootView();
+  setIsInitialized(pm_->isInitialized());
 }
 
-void QuorvaneBrowser::addRootView() {
+void QuorvaneBrowser::setIsInitialized(bool flag) {
+  if (!flag || widgetContent_) return;
   initializationWatcher_.cancel();
   setStyleName("");  // A widget that fades must show the page behind it, not black.
   widgetContent_ = &add<WidgetContent>({.style = "topCanvasContainer", .width = ui::FILL, .height = ui::FILL});

@@ -19,7 +19,8 @@ protected:
   void createChildren() override;
 
 private:
-  void addRootView();
+  /// Adds the root view, the first time that the flag is true.
+  void setIsInitialized(bool flag);
 
   std::unique_ptr<QuorvanePM> pm_;
   WidgetContent* widgetContent_ = nullptr;

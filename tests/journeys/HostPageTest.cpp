@@ -76,6 +76,18 @@ TEST_F(HostPage, AReminderCodeKeepsItsScreenAndSkipsTheStartOptions) {
   EXPECT_EQ(host.page.callsOf("signoutEvent").size(), 1u);
 }
 
+TEST_F(HostPage, SigningInOverAnotherUserStartsAfresh) {
+  host.settings.serviceUrl = "https://quorvane.test";
+  host.page.returns("getAndDeleteCookieRem", "c0de");
+  startSignedIn(HostKind::Web);
+  model().userProfile = std::make_shared<const UserProfile>(UserProfile{.account = "last@example.com"});
+  user.click("Back");
+  signIn();
+  EXPECT_EQ(screen(), MainView::STATE_LPROGRAM);
+  EXPECT_EQ(model().userProfile.get(), nullptr);
+  EXPECT_FALSE(isBusy());
+}
+
 TEST_F(HostPage, AVisitorIsSignedOutUnlessTheSiteIsACompanys) {
   start(HostKind::Web);
   signIn();

@@ -1,5 +1,6 @@
 #include "client/objects/QVCookie.h"
 #include "client/view/custcomps/ButtonMultiLine.h"
+#include "client/view/custcomps/ImagesCache.h"
 #include "client/view/welcome/WelcomeOverlays.h"
 #include "core/Strings.h"
 #include "support/AppTest.h"
@@ -117,6 +118,57 @@ TEST_F(StartUp, ARememberedUserStartsOfflineAndASignOutThereResetsTheSession) {
   EXPECT_THAT(handshakes().back(), Not(HasSubstr("force-session-reset")));
 }
 
+TEST_F(StartUp, OnlyTheSettingsStoreHoldsTheAutoLoginValue) {
+  const auto stored = [] { return QVCookie::getValueFromCookie(QVCookie::AUTO_LOGIN_VALUE).text(); };
+  start();
+  signIn(true);
+  for (const char* answer : {"of the sign-in", "of the next start"}) {
+    ASSERT_NE(stored(), "");
+    EXPECT_FALSE(contains(asText(host.files().read("sd.dat").value()), stored())) << answer;
+    start();
+  }
+
+  const auto value = stored();
+  host.http.offline = true;
+  start();
+  EXPECT_TRUE(model().isLoggedIn());
+  EXPECT_EQ(stored(), value) << "an offline start leaves it as it is";
+
+  QVCookie::setValueToCookie(QVCookie::AUTO_LOGIN_VALUE, nullptr);
+  start();
+  EXPECT_FALSE(model().isLoggedIn()) << "the file alone signs nobody in";
+  EXPECT_EQ(stored(), "");
+}
+
+TEST_F(StartUp, ALateStartUpAnswerDoesNotUndoASignOut) {
+  startSignedIn();
+  host.http.offline = true;
+  start();
+  backend.hold(STARTUP);
+  networkComesBack();
+  user.click("Sign Out");
+
+  backend.reply(STARTUP, json("{'result': true, 'data': {'auth': {'is_login': true, 'auto_login_value': 'old'}}}"));
+  backend.release(STARTUP);
+  EXPECT_FALSE(model().isLoggedIn());
+  EXPECT_TRUE(QVCookie::getValueFromCookie(QVCookie::AUTO_LOGIN_VALUE).isNone());
+  EXPECT_FALSE(hasFile("sd.dat"));
+  EXPECT_FALSE(user.sees("Error"));
+}
+
+TEST_F(StartUp, TheImagesOfOneRunAreThereInTheNext) {
+  constexpr char LOGO[] = "https://service.test/logo.svg";
+  const Bytes file = toBytes("<svg/>");
+  start();
+  const auto images = Value::record({{LOGO, Value::bytes(file)}});
+  ImagesCache::getInstance().restore(images);
+  ImagesCache::getInstance().requestSave();
+  user.wait(ImagesCache::CACHE_UPDATE_TIMEOUT);
+  start();
+  ASSERT_TRUE(ImagesCache::getInstance().file(LOGO));
+  EXPECT_EQ(*ImagesCache::getInstance().file(LOGO), file);
+}
+
 TEST_F(StartUp, OfflineModeIsOfferedAfterAConnectionFailure) {
   start();
   host.http.offline = true;
@@ -148,12 +200,14 @@ TEST_F(StartUp, CorruptFilesCountAsMissingAndAFailureLeavesGoodOnesAlone) {
 }
 
 TEST_F(StartUp, APoorStartUpAnswerLeavesNoDeadPanel) {
-  backend.reply(STARTUP, json("{'result': false}"));
-  start();
-  EXPECT_TRUE(user.sees("Service error"));
-  user.click("OK");
-  EXPECT_FALSE(user.sees("Service error"));
-  EXPECT_TRUE(user.sees("Sign-up is free!"));
+  for (const char* failure : {"{'result': false}", "{'special_error': {'not_authorized': true}}"}) {
+    backend.reply(STARTUP, json(failure));
+    start();
+    EXPECT_TRUE(user.sees("Service error")) << failure;
+    user.click("OK");
+    EXPECT_FALSE(user.sees("Service error"));
+    EXPECT_TRUE(user.sees("Sign-up is free!"));
+  }
 
   backend.reply(STARTUP, json("{'result': true, 'data': {'auth': {'is_login': 0}}}"));
   start();

@@ -40,6 +40,8 @@ void StartupDataRequest::onResult(const RequestResult& result) {
 
 void LoginRequest::onResult(const RequestResult& result) {
   if (result.isSuccessfull) {
+    // A reminder code leads to the sign-in form even while somebody is signed in, whose data must go first.
+    if (model_.isLoggedIn()) QuorvaneEvent(QuorvaneEvent::USER_LOGGED_OUT_STATUS).dispatch();
     model_.hasConfirmedUser = true;
     takeSession(model_, SessionData{result.data});
   }

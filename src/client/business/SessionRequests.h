@@ -6,10 +6,11 @@
 
 namespace qv {
 
-/// Opens the session: who is signed in, and whose website this is.
+/// Opens the session: who is signed in, and whose website this is. A late answer must not undo a sign-out.
 struct StartupDataRequest : ServiceRequest {
   StartupDataRequest()
-      : ServiceRequest({Properties::widgetService, "startupData", QuorvaneEvent::GET_STARTUP_DATA_RESULT}) {}
+      : ServiceRequest(
+            {Properties::widgetService, "startupData", QuorvaneEvent::GET_STARTUP_DATA_RESULT, Audience::User}) {}
   void sendRequest(List arguments) override;
   void onResult(const RequestResult& result) override;
 };

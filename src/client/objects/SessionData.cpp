@@ -14,6 +14,16 @@ bool SessionData::grantsAutoLogin() const {
   return autoLoginValue().truthy() && !trim(autoLoginValue().text()).empty();
 }
 
+SessionData SessionData::withAutoLoginValue(const Value& value) const {
+  const Value copy = record.clone();
+  if (value.isNone()) {
+    copy["auth"].erase(AUTO_LOGIN_KEY);
+  } else {
+    copy["auth"].set(AUTO_LOGIN_KEY, value);
+  }
+  return SessionData{copy};
+}
+
 bool SessionData::showGift() const {
   // The flag stands in a record of its own, whose key is the service's choice.
   for (const auto& [key, settings] : record.entries()) {

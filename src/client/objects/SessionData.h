@@ -26,11 +26,16 @@ struct SessionData : RecordView {
 
   bool isLoggedIn() const { return looselyEqual(record["auth"]["is_login"], true); }
   /// A credential: it stands for the password at the next start.
-  const Value& autoLoginValue() const { return record["auth"]["auto_login_value"]; }
+  const Value& autoLoginValue() const { return record["auth"][AUTO_LOGIN_KEY]; }
   bool grantsAutoLogin() const;
+  /// A copy with another auto-login value, or with none at all.
+  SessionData withAutoLoginValue(const Value& value) const;
   PartnerData partnerData() const { return PartnerData{record["partner_data"]}; }
   /// Whether a donation may be suggested.
   bool showGift() const;
+
+private:
+  static constexpr char AUTO_LOGIN_KEY[] = "auto_login_value";
 };
 
 }  // namespace qv

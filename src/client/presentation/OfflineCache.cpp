@@ -3,6 +3,8 @@
 #include "amf/Amf3.h"
 #include "client/Assets.h"
 #include "client/controller/QuorvaneEventDispatcher.h"
+#include "client/objects/QVCookie.h"
+#include "client/objects/SessionData.h"
 #include "client/view/custcomps/ImagesCache.h"
 #include "platform/Platform.h"
 
@@ -34,6 +36,22 @@ void deleteUserData() {
   }
 }
 
+/// The auto-login value is a credential, and the settings store is the one place that keeps it.
+void writeAnswer(std::string_view file, RequestResult answer) {
+  if (file == STARTUP_FILE) answer.data = SessionData{answer.data}.withAutoLoginValue(nullptr).record;
+  writeFileToAppStorage(file, answer.toValue());
+}
+
+/// A stored session gets its auto-login value back, and counts only for as long as there is one.
+std::optional<RequestResult> readAnswer(std::string_view file) {
+  auto answer = RequestResult::fromValue(readFileFromAppStorage(file));
+  if (!answer || file != STARTUP_FILE) return answer;
+  const auto session =
+      SessionData{answer->data}.withAutoLoginValue(QVCookie::getValueFromCookie(QVCookie::AUTO_LOGIN_VALUE));
+  answer->data = session.record;
+  return session.grantsAutoLogin() ? answer : std::nullopt;
+}
+
 }  // namespace
 
 OfflineCache::OfflineCache() {
@@ -46,7 +64,10 @@ OfflineCache::OfflineCache() {
   // A sign-in answer has the shape of a start-up answer, and stands for it at the next offline start.
   listen(QuorvaneEvent::USER_LOGIN_RESULT, [this](QuorvaneEvent& answer) { store(STARTUP_FILE, answer); });
   listen(QuorvaneEvent::USER_LOGOUT, [](QuorvaneEvent&) { deleteUserData(); });
+  initImagesCache();
+}
 
+void OfflineCache::initImagesCache() {
   listen(ImagesCache::UPDATE, [](QuorvaneEvent& update) { writeFileToAppStorage(IMAGES_FILE, update.data()); });
   ImagesCache::getInstance().restore(readFileFromAppStorage(IMAGES_FILE));
 }
@@ -58,17 +79,20 @@ void OfflineCache::listen(QuorvaneEvent::Type type, std::function<void(QuorvaneE
 void OfflineCache::keep(const RequestType& request, const char* file, RequestResult fallback) {
   listen(request.result, [this, file](QuorvaneEvent& answer) { store(file, answer); });
   listen(request, [this, request, file, fallback](QuorvaneEvent&) {
-    const auto stored = RequestResult::fromValue(readFileFromAppStorage(file));
-    answering_ = true;
-    topLevelEventTarget().dispatchEvent(QuorvaneEvent(request.result, stored.value_or(fallback)));
-    answering_ = false;
+    dispatchEventToQuorvane(request.result, readAnswer(file).value_or(fallback));
   });
+}
+
+void OfflineCache::dispatchEventToQuorvane(QuorvaneEvent::Type type, const RequestResult& answer) {
+  answering_ = true;
+  topLevelEventTarget().dispatchEvent(QuorvaneEvent(type, answer));
+  answering_ = false;
 }
 
 void OfflineCache::store(std::string_view file, const QuorvaneEvent& answer) const {
   if (answering_) return;
   const auto* result = answer.find<RequestResult>();
-  if (result && result->isSuccessfull) writeFileToAppStorage(file, result->toValue());
+  if (result && result->isSuccessfull) writeAnswer(file, *result);
   // A session that is not to be remembered takes the last user's files with it.
   if (!result && file == STARTUP_FILE) deleteUserData();
 }

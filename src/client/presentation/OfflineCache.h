@@ -16,9 +16,11 @@ public:
   OfflineCache();
 
 private:
+  void initImagesCache();
   /// Stores the answers to `request` in `file`, and answers the request from there, or else with `fallback`.
   void keep(const RequestType& request, const char* file, RequestResult fallback);
   void listen(QuorvaneEvent::Type type, std::function<void(QuorvaneEvent&)> handler);
+  void dispatchEventToQuorvane(QuorvaneEvent::Type type, const RequestResult& answer);
   void store(std::string_view file, const QuorvaneEvent& answer) const;
 
   std::vector<Subscription> subscriptions_;

@@ -1,5 +1,7 @@
 #include "client/presentation/QuorvaneMobilePM.h"
 
+#include <limits>
+
 #include "client/QuorvaneBrowser.h"
 #include "client/controller/QuorvaneEventDispatcher.h"
 #include "client/model/QuorvaneModelLocator.h"
@@ -23,16 +25,10 @@ void QuorvaneMobilePM::initialize(QuorvaneBrowser& view) {
   listen(device, Device::ACTIVATE, [this] { getSession(); });
   listen(device, Device::RESIZE, [this] { onResize(); });
   listen(shell, ShellEvent::TURN_TO_OFFLINE_MODE, [this] { onGoOffline(); });
-  listen(shell, QuorvaneEvent::USER_LOGOUT, [this] { forceSessionReset_ |= applicationState_ == STATE_OFFLINE; });
+  listen(shell, QuorvaneEvent::USER_LOGOUT, [this] { onUserLogout(); });
   listen(shell, ShellEvent::CLOSE_WIDGET, [&device] { device.exit(); });
   listen(shell, ShellEvent::DRAG_START, [&device] { device.beginWindowDrag(); });
-
-  const auto onKeyDown = [this](ui::KeyEvent& event) {
-    if (event.key != Key::Back || !view_->back()) return;
-    event.preventDefault();
-    event.stopImmediatePropagation();
-  };
-  listen(ui::Stage::current().root(), ui::KeyEvent::DOWN, onKeyDown,
+  listen(ui::Stage::current().root(), ui::KeyEvent::DOWN, [this](ui::KeyEvent& event) { onKeyDown(event); },
          {.capture = true, .priority = std::numeric_limits<int>::max()});
   onResize();
 }
@@ -60,6 +56,16 @@ void QuorvaneMobilePM::loadQV(State state, const std::string& userCode) {
   QuorvaneModelLocator::getInstance().hash = userCode;
   raise(INITIALIZED);
   topLevelEventTarget().dispatchEvent(ShellEvent(ShellEvent::SET_HASH_ON_NETWORK_AVAILABLE, userCode));
+}
+
+void QuorvaneMobilePM::onUserLogout() {
+  if (applicationState_ == STATE_OFFLINE) forceSessionReset_ = true;
+}
+
+void QuorvaneMobilePM::onKeyDown(ui::KeyEvent& event) {
+  if (event.key != Key::Back || !view_->back()) return;
+  event.preventDefault();
+  event.stopImmediatePropagation();
 }
 
 void QuorvaneMobilePM::onResize() {

@@ -10,6 +10,10 @@
 
 namespace qv {
 
+namespace ui {
+struct KeyEvent;
+}
+
 /// The presentation model of every host: it obtains the session code, moves the client between online and offline,
 /// owns the offline cache, and deals with the device.
 class QuorvaneMobilePM : public QuorvanePM {
@@ -29,6 +33,8 @@ private:
   void onGoOffline();
   /// Announces the state and its session code, unless the client is in that state already.
   void loadQV(State state, const std::string& userCode);
+  void onUserLogout();
+  void onKeyDown(ui::KeyEvent& event);
   void onResize();
 
   State applicationState_ = STATE_FIRST_LAUNCH;

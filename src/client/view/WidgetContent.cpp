@@ -18,8 +18,9 @@ using ui::FILL;
 WidgetContent::WidgetContent() : model_(QuorvaneModelLocator::getInstance()) {}
 
 void WidgetContent::createChildren() {
-  model_.isStandalone = Platform::current().kind != HostKind::Web;
-  listenForPopups();
+  auto& bus = QuorvaneEventDispatcher::getInstance();
+  keep(bus.addEventListener(QuorvaneEvent::SHOW_POPUP, [this](QuorvaneEvent& e) { onShowPopUp(e.as<Popup>()); }));
+  keep(bus.addEventListener(QuorvaneEvent::REMOVE_POPUP, [this](QuorvaneEvent& e) { onRemovePopUp(e.as<Popup>()); }));
   initGraphicDataFromStyle();
 
   mainContainer_ = &add<ui::VBox>({.name = "mainContainer", .style = "appStyle", .width = FILL, .height = FILL});
@@ -34,7 +35,7 @@ void WidgetContent::createChildren() {
 
   // Every link in a formatted text ends here, wherever the text came from.
   on(ui::LinkEvent::LINK, [](ui::LinkEvent& link) { Utils::navigateToURL(ViewHelper::urlFormat(link.address)); });
-  startUp();
+  onInitialize();
 }
 
 void WidgetContent::createHeader(ui::Component& parent) {
@@ -64,15 +65,12 @@ void WidgetContent::createPreloader() {
   keep(model_.preloaderVisible.bind([&overlay](bool busy) { overlay.setVisible(busy); }));
 }
 
-void WidgetContent::listenForPopups() {
-  auto& bus = QuorvaneEventDispatcher::getInstance();
-  keep(bus.addEventListener(QuorvaneEvent::SHOW_POPUP, [this](QuorvaneEvent& event) {
-    auto* owner = event.as<Popup>().owner;
-    if (owner && *owner) addChild(std::move(*owner));
-  }));
-  keep(bus.addEventListener(QuorvaneEvent::REMOVE_POPUP, [this](QuorvaneEvent& event) {
-    if (auto* popup = event.as<Popup>().component) removeChild(*popup);
-  }));
+void WidgetContent::onShowPopUp(const Popup& popup) {
+  if (popup.owner && *popup.owner) addChild(std::move(*popup.owner));
+}
+
+void WidgetContent::onRemovePopUp(const Popup& popup) {
+  if (popup.component) removeChild(*popup.component);
 }
 
 MainView& WidgetContent::mainView() {

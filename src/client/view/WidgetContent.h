@@ -13,6 +13,7 @@ class MainView;
 class PartnerAlert;
 class QuorvaneModelLocator;
 class WelcomeScreen;
+struct HttpResponse;
 
 /// The root view: the header, the main view, the overlays and the pop-ups. It also runs the start-up, from the page's
 /// options over the messages and the start-up data to the hand-over to the main view (WidgetStartup.cpp).
@@ -33,17 +34,19 @@ private:
   // The layers
   void createHeader(ui::Component& parent);
   void createPreloader();
-  void listenForPopups();
+  void onShowPopUp(const Popup& popup);
+  void onRemovePopUp(const Popup& popup);
 
   // The skin
   void initGraphicDataFromStyle();
   void loadSkin(const std::string& skin);
 
   // The start-up
-  void startUp();
+  void onInitialize();
   void initializeComponent();
   void initStartOptions();
   void fetchMessages();
+  void onMessages(const HttpResponse& response);
   void appLocale(std::string_view messages);
   void onCreationComplete();
   void getStartupData();

@@ -68,7 +68,7 @@ void WidgetContent::loadSkin(const std::string& skin) {
 
 // Before the first layout
 
-void WidgetContent::startUp() {
+void WidgetContent::onInitialize() {
   model_.isNetworkAvailable = !model_.isOffline();
   model_.styleSWFName = styleBundlePath(StartOptions::fromPage().skin());
   ui::Stage::current().toolTips().setMaxWidth(TOOL_TIP_WIDTH);
@@ -78,8 +78,13 @@ void WidgetContent::startUp() {
   keep(model_.loginStatus.watch([this](int) {
     if (model_.isLoggedIn()) getPageData();
   }));
-  keep(QuorvaneEventDispatcher::getInstance().addEventListener(
-      QuorvaneEvent::USER_LOGIN_RESULT, [this](QuorvaneEvent& event) { loginResult(event.result()); }));
+  auto& bus = QuorvaneEventDispatcher::getInstance();
+  keep(bus.addEventListener(QuorvaneEvent::USER_LOGIN_RESULT,
+                            [this](QuorvaneEvent& event) { loginResult(event.result()); }));
+  // The menu works while the network changes, and a sign-out meanwhile leaves the start-up answer nothing to settle.
+  keep(bus.addEventListener(QuorvaneEvent::USER_LOGOUT_RESULT, [this](QuorvaneEvent& event) {
+    if (event.result().isSuccessfull) startupData_.cancel();
+  }));
   on(ui::UiEvent::CREATION_COMPLETE, [this] { onCreationComplete(); });
   initializeComponent();
 }
@@ -117,11 +122,14 @@ void WidgetContent::initStartOptions() {
 void WidgetContent::fetchMessages() {
   if (model_.isStandalone) return appLocale(findAsset("messages.xml"));
   const HttpRequest request{.url = completeAddress(Properties::domain(), "messages.xml")};
-  messagesFetch_ = Platform::current().http.send(request, [this](const HttpResponse& response) {
-    if (response.ok()) return appLocale(asText(response.body));
-    send(QuorvaneEvent::HIDE_PRELOADER);
-    MessageStore::showInitializationError();
-  });
+  messagesFetch_ =
+      Platform::current().http.send(request, [this](const HttpResponse& response) { onMessages(response); });
+}
+
+void WidgetContent::onMessages(const HttpResponse& response) {
+  if (response.ok()) return appLocale(asText(response.body));
+  send(QuorvaneEvent::HIDE_PRELOADER);
+  MessageStore::showInitializationError();
 }
 
 // The start-up data are asked for by whichever comes second: the messages, or the first layout.

@@ -66,28 +66,34 @@ void PasswordReminderView::setReminderCode(const std::string& code) {
 void PasswordReminderView::onRemindClick() {
   if (!forgotForm_.validate()) return;
   const auto data = Value::record({{"login", forgotEmail_->text()}});
-  remind_.sendBusy(QuorvaneEvent::REMIND_PASSWORD, data, [this](const RequestResult& result) {
-    if (result.isSuccessfull) {
-      forgotForm_.clear();
-      showAlert(PRV_MAIL_SENT_HEADER, PRV_MAIL_SENT_MESS);
-    } else {
-      forgotForm_.showErrors(result);
-    }
-  });
+  remind_.sendBusy(QuorvaneEvent::REMIND_PASSWORD, data,
+                   [this](const RequestResult& result) { onRemindResult(result); });
+}
+
+void PasswordReminderView::onRemindResult(const RequestResult& result) {
+  if (result.isSuccessfull) {
+    forgotForm_.clear();
+    showAlert(PRV_MAIL_SENT_HEADER, PRV_MAIL_SENT_MESS);
+  } else {
+    forgotForm_.showErrors(result);
+  }
 }
 
 void PasswordReminderView::onSetPassword() {
   if (!reminderForm_.validate()) return;
   const auto data = Value::record(
       {{"login", reminderEmail_->text()}, {"password", newPassword_->text()}, {"reminder", txtReminderCode_->text()}});
-  setPassword_.sendBusy(QuorvaneEvent::SET_REMIND_PWD, data, [this](const RequestResult& result) {
-    if (result.isSuccessfull) {
-      showAlert(PRV_PWD_CHANGED_HEADER, PRV_PWD_CHANGED_MESS);
-      raise(LoginEvent::PASSWORD_CHANGED);
-    } else {
-      reminderForm_.showErrors(result);
-    }
-  });
+  setPassword_.sendBusy(QuorvaneEvent::SET_REMIND_PWD, data,
+                        [this](const RequestResult& result) { onSetRemindPwdResult(result); });
+}
+
+void PasswordReminderView::onSetRemindPwdResult(const RequestResult& result) {
+  if (result.isSuccessfull) {
+    showAlert(PRV_PWD_CHANGED_HEADER, PRV_PWD_CHANGED_MESS);
+    raise(LoginEvent::PASSWORD_CHANGED);
+  } else {
+    reminderForm_.showErrors(result);
+  }
 }
 
 }  // namespace qv

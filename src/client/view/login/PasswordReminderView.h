@@ -22,7 +22,9 @@ protected:
 
 private:
   void onRemindClick();
+  void onRemindResult(const RequestResult& result);
   void onSetPassword();
+  void onSetRemindPwdResult(const RequestResult& result);
 
   FormItem* forgotEmail_ = nullptr;
   Form forgotForm_;

@@ -109,10 +109,11 @@ void MainView::obeyNavigation(ui::Component& source) {
 
 void MainView::build() {
   if (!model_.messagesFilled) return;
-  if (model_.loginStatus == LOGIN_STATUS_LOGGED_IN)
+  if (model_.loginStatus == LOGIN_STATUS_LOGGED_IN) {
     onUserLoggedIn();
-  else if (model_.loginStatus == LOGIN_STATUS_LOGGED_OUT)
+  } else if (model_.loginStatus == LOGIN_STATUS_LOGGED_OUT) {
     onUserLoggedOut();
+  }
 }
 
 void MainView::onUserLoggedIn() {
