@@ -12,7 +12,9 @@ namespace qv::ui {
 
 Component::Component() : surface_(Platform::current().scene.makeSurface()) {}
 
-Component::~Component() = default;
+Component::~Component() {
+  kept_.clear();  // Before any other member goes: what ends here may still touch the component, as a scroller does.
+}
 
 // The tree
 
