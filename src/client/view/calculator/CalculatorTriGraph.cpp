@@ -21,6 +21,7 @@ CalculatorTriGraph::CalculatorTriGraph(std::unique_ptr<AwardContainer> panel)
     block->graph.setShowExtra(true);
   }
 
+  blocks[0]->addChild(ui::make<ui::Spacer>({.height = 1}), blocks[0]->childCount() - 2);  // Between graph and panel.
   awardContainer_.setAward(ConfigConstants::AWARD_ELITE);
   awardCollapsed_.onClick([this] { setAwardCollapsed(false); });
   awardContainer_.on(CloseEvent::CLOSE, [this](CloseEvent& event) {

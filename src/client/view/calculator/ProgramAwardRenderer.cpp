@@ -53,6 +53,7 @@ void ProgramAwardRenderer::addAwardGraph(std::unique_ptr<AwardContainer> program
   genGraph().setDoubleStringValue(true);
   genGraph().setUnitLabelPlacement(GraphUnitLabelPlacement::BEFORE_VALUES);
 
+  awardBlock_->add<ui::Spacer>({.height = 1});
   programSwithcerBox_ = &awardBlock_->add<ui::HBox>({.width = FILL, .valign = ui::Align::Center});
   programSwictherCombo_ = &programSwithcerBox_->add<AwardCollapsed>({.name = "selectProgram"});
   programSwithcerBox_->add<ui::Spacer>({.width = FILL});
