@@ -55,10 +55,6 @@ CategoryOffers CategoryOffers::make(const std::vector<BonusOffer>& bonuses, std:
   return CategoryOffers{record};
 }
 
-CategoryOffers CategoryOffers::fromSearch(const Value& found) {
-  return CategoryOffers{Value::record({{"bonus", found["all"]}, {"bestOffer", found["best"]}})};
-}
-
 std::vector<BonusOffer> CategoryOffers::bonuses() const {
   return listed<BonusOffer>(record["bonus"]);
 }
@@ -73,6 +69,29 @@ bool CategoryOffers::isEmpty() const {
 
 PartnerOffers PartnerOffers::make(std::string_view programName, std::string_view programLogo, std::string_view type) {
   return PartnerOffers{Value::record({{"prLogo", programLogo}, {"prName", programName}, {"type", type}})};
+}
+
+OfferSearch OfferSearch::make(std::string_view fromValue, std::string_view toValue, const Value& data) {
+  return OfferSearch{Value::record({{"data", data}, {"fromValue", fromValue}, {"toValue", toValue}})};
+}
+
+OfferSearch OfferSearch::fromStored(const Value& answer) {
+  const auto place = [&](std::string_view key) {
+    const auto name = answer["searchparams"][key].text();
+    return name.empty() ? "XXX" : name;
+  };
+  return make(place("from"), place("to"), answer["bonuses"]);
+}
+
+PartnerOffers OfferSearch::offers() const {
+  const Value& found = record["data"];
+  if (found.isNone()) return {};
+  // A search has other names for a category's bonuses and for the best of them.
+  const auto offers = Value::record();
+  for (const auto type : OFFER_CATEGORIES) {
+    offers.set(type, Value::record({{"bonus", found[type]["all"]}, {"bestOffer", found[type]["best"]}}));
+  }
+  return PartnerOffers{offers};
 }
 
 }  // namespace qv

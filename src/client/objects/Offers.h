@@ -75,8 +75,6 @@ struct CategoryOffers : RecordView {
 
   /// Bonuses alone. The first of them, if any, gives the best offer, with `rule` before it and `unit` after it.
   static CategoryOffers make(const std::vector<BonusOffer>& bonuses, std::string_view rule, std::string_view unit);
-  /// A category of a search's answer, which has other names for its bonuses and for the best of them.
-  static CategoryOffers fromSearch(const Value& found);
 
   /// A bonus is selected by its position here.
   std::vector<BonusOffer> bonuses() const;
@@ -99,6 +97,21 @@ struct PartnerOffers : RecordView {
   /// Only the calculator's set names its program, and the category of its best bonus.
   Program program() const { return Program{record}; }
   std::string type() const { return record["type"].text(); }
+};
+
+/// A search between two places, and what it found.
+struct OfferSearch : RecordView {
+  using RecordView::RecordView;
+
+  /// Without `data` it is also what the service is asked.
+  static OfferSearch make(std::string_view fromValue, std::string_view toValue, const Value& data = {});
+  /// From the service's answer about a search that it has stored.
+  static OfferSearch fromStored(const Value& answer);
+
+  std::string fromValue() const { return record["fromValue"].text(); }
+  std::string toValue() const { return record["toValue"].text(); }
+  /// A set of FoundOffers; none after a failed search.
+  PartnerOffers offers() const;
 };
 
 /// A row of the Bonus screen: a program and the best bonus that it has.

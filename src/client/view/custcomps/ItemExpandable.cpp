@@ -8,7 +8,6 @@ namespace {
 
 using ui::FILL;
 
-constexpr double ROW_HEIGHT = 30;
 constexpr double GAP = 2;
 constexpr double HEADER_HEIGHT = 27;  // As in the row, so that the label stays where it is.
 

@@ -30,6 +30,7 @@ public:
   static constexpr int STATE_EXPANDED = 1;
 
   static constexpr double TRANSITION_DURATION = 250;
+  static constexpr double ROW_HEIGHT = 30;  ///< Of the closed item.
 
   ItemExpandable();
 

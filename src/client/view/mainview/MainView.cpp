@@ -8,6 +8,9 @@
 #include "client/view/iscroller/IPhoneScrollerManager.h"
 #include "client/view/login/LoginView.h"
 #include "client/view/login/PasswordReminderView.h"
+#include "client/view/lprogram/LProgramBestView.h"
+#include "client/view/lprogram/PartnerOffersBestView.h"
+#include "client/view/lprogram/PartnerOffersSearchView.h"
 #include "client/view/mainview/NavigationEvent.h"
 #include "ui/Button.h"
 
@@ -68,6 +71,9 @@ ui::Component* MainView::screenOf(State state) {
     case STATE_CALCULATOR_SEARCH: return &calculatorSearch();
     case STATE_LOGIN: return &login();
     case STATE_PASS_REMINDER: return &passreminder();
+    case STATE_LPROGRAM_BEST: return &lprogrambest();
+    case STATE_PARTER_OFFERS_BEST: return &partneroffersbest();
+    case STATE_SEARCH_OFFERS: return &partnerOffersSearch();
     default: return &controls_->childAt(0);
   }
 }

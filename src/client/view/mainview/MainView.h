@@ -13,6 +13,9 @@ namespace qv {
 class CalculatorSearchView;
 class CalculatorView;
 class LoginView;
+class LProgramBestView;
+class PartnerOffersBestView;
+class PartnerOffersSearchView;
 class PasswordReminderView;
 class QuorvaneModelLocator;
 
@@ -120,10 +123,21 @@ private:
   State calculatorState_ = STATE_CALCULATOR_SEARCH;  ///< The one of its two screens that was shown last.
 
   // Partner offers
+  LProgramBestView& lprogrambest();
+  PartnerOffersSearchView& partnerOffersSearch();
+  PartnerOffersBestView& partneroffersbest();
   void onShowPartners();
   void onBackToBestProgram();
+  void onShowSearchPartners(const Value& search);
+  void enterPartnerOffers(Route returnRoute);
+  void onBestProgramSelected(const Value& program);
   void onShowLPPartners(const Value& program, const std::string& type);
   void onShowPartnersCalc(const Value& offers);
+
+  LProgramBestView* lprogrambest_ = nullptr;
+  PartnerOffersSearchView* partnerOffersSearch_ = nullptr;
+  PartnerOffersBestView* partneroffersbest_ = nullptr;
+  Route partnerOffersReturn_ = nullptr;  ///< To the screen that opened a program's offers last.
 
   // Support and donation
   void onShowSupport();
