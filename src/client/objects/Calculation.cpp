@@ -92,6 +92,10 @@ std::vector<std::string> ResultDictionary::partnerKeys(PartnerKind kind) const {
   return keys;
 }
 
+bool SearchData::isOneWay() const {
+  return toLower(record["tripType"].text()) == "oneway";
+}
+
 std::vector<TicketSegment> FlightGroup::segmentsOf(const TicketData& ticket) const {
   const auto all = ticket.segments();
   std::vector<TicketSegment> own;

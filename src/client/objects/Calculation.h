@@ -143,13 +143,44 @@ struct TicketSegment : RecordView {
 
   std::string airlineKey() const { return keyOf(record["airlineID"]); }
   std::string flightNumber() const { return record["flightNumber"].text(); }
+  std::string airportFrom() const { return record["airportFrom"].text(); }
+  std::string airportTo() const { return record["airportTo"].text(); }
+  /// False for a flight of the way back.
+  bool isOutbound() const { return record["direction"].text() == "Direct"; }
   /// The booked cabin.
   std::string flightClass() const { return record["flightClass"].text(); }
+};
+
+/// The search as the service read it. Days are seconds since 1970.
+struct SearchData : RecordView {
+  explicit SearchData(const ResultData& result) : RecordView(result.searchData()) {}
+
+  // A flight.
+  std::string airportFrom() const { return record["airportFrom"].text(); }
+  std::string airportTo() const { return record["airportTo"].text(); }
+  const Value& depatureDate() const { return record["depatureDate"]; }
+  const Value& returnDate() const { return record["returnDate"]; }
+  bool isOneWay() const;
+  std::string ticketClass() const { return record["ticketClass"].text(); }
+  std::string passengers() const { return record["passengers"].text(); }
+
+  // A stay.
+  std::string location() const { return record["location"].text(); }
+  const Value& checkIn() const { return record["checkIn"]; }
+  const Value& checkOut() const { return record["checkOut"]; }
+  std::string persons() const { return record["persons"].text(); }
 };
 
 /// What was booked.
 struct TicketData : RecordView {
   explicit TicketData(const ResultData& result) : RecordView(result.ticketData()) {}
+
+  // The price of a flight, and the symbol that stands before it.
+  const Value& price() const { return record["price"]; }
+  std::string currencyPref() const { return record["currencyPref"].text(); }
+  // The same of a stay.
+  std::string cost() const { return record["cost"].text(); }
+  std::string currency() const { return record["currency"].text(); }
 
   std::vector<TicketSegment> segments() const { return viewsOf<TicketSegment>(record["segments"]); }
   /// The programs that suit the ticket, best first. Only their ids are given.

@@ -4,6 +4,7 @@
 #include "client/messages/MessageStore.h"
 #include "client/model/QuorvaneModelLocator.h"
 #include "client/view/calculator/CalculatorSearchView.h"
+#include "client/view/calculator/CalculatorView.h"
 #include "client/view/custcomps/ButtonMultiLine.h"
 #include "client/view/iscroller/IPhoneScrollerManager.h"
 #include "client/view/login/LoginView.h"
@@ -68,6 +69,7 @@ void MainView::setControlState(State state) {
 
 ui::Component* MainView::screenOf(State state) {
   switch (state) {
+    case STATE_CALCULATOR: return &calculator();
     case STATE_CALCULATOR_SEARCH: return &calculatorSearch();
     case STATE_LOGIN: return &login();
     case STATE_PASS_REMINDER: return &passreminder();

@@ -115,11 +115,14 @@ private:
 
   // The calculator
   CalculatorSearchView& calculatorSearch();
+  CalculatorView& calculator();
   void onShowCalculator();
   void onShowCalculatorSearch();
   void onShowCalculatorForm();
+  void onAddProgramFromCalculator(const std::string& programId);
 
   CalculatorSearchView* calculatorSearch_ = nullptr;
+  CalculatorView* calculator_ = nullptr;
   State calculatorState_ = STATE_CALCULATOR_SEARCH;  ///< The one of its two screens that was shown last.
 
   // Partner offers
