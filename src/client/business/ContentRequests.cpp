@@ -8,10 +8,6 @@
 namespace qv {
 namespace {
 
-std::string textOf(const RequestResult& result) {
-  return result.isSuccessfull ? result.data.text() : std::string();
-}
-
 /// Removes each face="Name,Other;" so that the text is set in the panel's own font.
 std::string withoutFontFaces(std::string_view markup) {
   constexpr std::string_view OPENING = "face=\"";
@@ -31,17 +27,17 @@ std::string withoutFontFaces(std::string_view markup) {
 }  // namespace
 
 void GetCertificationRequest::onResult(const RequestResult& result) {
-  model_.certString = textOf(result);
+  if (result.isSuccessfull) model_.certString = result.data.text();
   ServiceRequest::onResult(result);
 }
 
 void GetHelpRequest::onResult(const RequestResult& result) {
-  model_.helpString = textOf(result);
+  if (result.isSuccessfull) model_.helpString = result.data.text();
   ServiceRequest::onResult(result);
 }
 
 void GetPrivacyRequest::onResult(const RequestResult& result) {
-  model_.termsOfUseString = withoutFontFaces(textOf(result));
+  if (result.isSuccessfull) model_.termsOfUseString = withoutFontFaces(result.data.text());
   ServiceRequest::onResult(result);
 }
 

@@ -168,7 +168,7 @@ public:
   /// Forgets the selection; the radio buttons themselves stay as they are.
   void clearBonusesData();
 
-  // Formatted texts from the service; empty after a failed call.
+  // Formatted texts from the service; a failed call leaves them as they are.
 
   Observable<std::string> helpString;
   Observable<std::string> certString;

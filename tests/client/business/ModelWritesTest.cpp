@@ -159,8 +159,17 @@ TEST_F(ModelWritesTest, TakesFontFacesOutOfTheTerms) {
     EXPECT_EQ(ask(E::GET_PRIVACY_STMT).data.text(), received);
     EXPECT_EQ(model.termsOfUseString.get(), kept);
   }
-  answer(E::GET_PRIVACY_STMT, "WidgetService.getPrivacyStatement", "{'result': false, 'privacy': 'x'}");
-  EXPECT_EQ(model.termsOfUseString.get(), "");
+}
+
+TEST_F(ModelWritesTest, AFailedCallLeavesAFetchedTextAlone) {
+  for (const auto& [type, method, text] :
+       {std::tuple(E::GET_HELP, "WidgetService.getHelp", &model.helpString),
+        {E::GET_CERTIFICATION, "WidgetService.getCert", &model.certString},
+        {E::GET_PRIVACY_STMT, "WidgetService.getPrivacyStatement", &model.termsOfUseString}}) {
+    answer(type, method, "{'result': true, 'privacy': 'good', 'cert': 'good'}");
+    answer(type, method, "{'result': false, 'privacy': 'bad', 'cert': 'bad'}");
+    EXPECT_EQ(text->get(), "good") << method;
+  }
 }
 
 }  // namespace

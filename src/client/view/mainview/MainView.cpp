@@ -6,6 +6,7 @@
 #include "client/view/calculator/CalculatorSearchView.h"
 #include "client/view/calculator/CalculatorView.h"
 #include "client/view/custcomps/ButtonMultiLine.h"
+#include "client/view/donation/DonationForm.h"
 #include "client/view/iscroller/IPhoneScrollerManager.h"
 #include "client/view/login/LoginView.h"
 #include "client/view/login/PasswordReminderView.h"
@@ -13,6 +14,7 @@
 #include "client/view/lprogram/PartnerOffersBestView.h"
 #include "client/view/lprogram/PartnerOffersSearchView.h"
 #include "client/view/mainview/NavigationEvent.h"
+#include "client/view/support/SupportView.h"
 #include "ui/Button.h"
 
 namespace qv {
@@ -76,6 +78,8 @@ ui::Component* MainView::screenOf(State state) {
     case STATE_LPROGRAM_BEST: return &lprogrambest();
     case STATE_PARTER_OFFERS_BEST: return &partneroffersbest();
     case STATE_SEARCH_OFFERS: return &partnerOffersSearch();
+    case STATE_SUPPORT: return &support();
+    case STATE_DONATION: return &donation();
     default: return &controls_->childAt(0);
   }
 }

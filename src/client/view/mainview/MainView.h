@@ -12,12 +12,14 @@ namespace qv {
 
 class CalculatorSearchView;
 class CalculatorView;
+class DonationForm;
 class LoginView;
 class LProgramBestView;
 class PartnerOffersBestView;
 class PartnerOffersSearchView;
 class PasswordReminderView;
 class QuorvaneModelLocator;
+class SupportView;
 
 /// The hub of the application: the menu, the one Back button, and the stack of screens, each made on first use and
 /// kept. Screens know nothing of each other: they raise events, and the routes of this class lead on from there.
@@ -143,10 +145,19 @@ private:
   Route partnerOffersReturn_ = nullptr;  ///< To the screen that opened a program's offers last.
 
   // Support and donation
+  SupportView& support();
+  DonationForm& donation();
   void onShowSupport();
+  void onBackToSupport();
+  /// The terms, with Back to the sign-in or the donation form that asked for them.
   void onShowPrivacy();
+  void showDonatationView(const std::string& menuItem, Route back);
+  void onSupportDonate();
   void onLProgramDonate();
   void onBestProgramDonate();
+
+  SupportView* support_ = nullptr;
+  DonationForm* donation_ = nullptr;
 
   // The frame
   QuorvaneModelLocator& model_;
