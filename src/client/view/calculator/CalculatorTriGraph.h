@@ -20,7 +20,6 @@ public:
   void setData(const Value& record) override;
 
   AwardContainer& awardContainer() const { return awardContainer_; }
-  bool isAwardCollapsed() const { return awardCollapsed_.visible(); }
 
 private:
   void setAwardCollapsed(bool collapsed);

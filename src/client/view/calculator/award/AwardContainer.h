@@ -44,8 +44,6 @@ public:
   /// Once the panel has been opened: scrolls it into view, and hands it the focus.
   void present();
 
-  ItemGraph& itemGraph() const { return *itemGraph_; }
-
 protected:
   explicit AwardContainer(const char* comboLabel);
 

@@ -19,7 +19,6 @@ public:
 
   /// Builds the rows anew, with the selected one in view.
   void setData(std::vector<ItemGraphVO> items);
-  const std::vector<ItemGraphVO>& data() const { return items_; }
   /// Lets `change` alter the values of each record, and redraws, on another scale if need be.
   void updateItems(const std::function<void(ItemGraphVO&)>& change);
 
