@@ -73,8 +73,16 @@ struct Activity : RecordView {
 
   /// "YYYY-MM-DD".
   std::string date() const { return record["date"].text(); }
+  std::string description() const { return record["descr"].text(); }
   /// What was earned; negative for what was spent.
-  double total() const { return record["total"].numberOr(0); }
+  const Value& total() const { return record["total"]; }
+  /// Whatever else it earned, by kind.
+  std::vector<Record::Entry> furtherValues() const {
+    auto values = record.entries();
+    std::erase_if(values,
+                  [](auto& each) { return each.first == "date" || each.first == "descr" || each.first == "total"; });
+    return values;
+  }
 };
 
 /// The best partner bonus that an account can have.
@@ -119,7 +127,20 @@ struct Account : RecordView {
   std::vector<Activity> activities() const { return viewsOf<Activity>(record["activities"]); }
   /// Empty when it has to be asked for with GET_BEST_PARTNER.
   BestOffer bestOffer() const { return BestOffer{record["bestOffer"]}; }
+
+  /// Takes into the shared record what an edit of the account can change.
+  void takeEditedValues(const Account& saved) const {
+    for (const char* key : {"memberClasses", "milestones", "program", "userValues"}) record.set(key, saved.record[key]);
+  }
 };
+
+/// The first account of a list that has the record id; a view of nothing when none has.
+inline Account findAccount(const Value& accounts, const Value& recID) {
+  for (auto& account : viewsOf<Account>(accounts)) {
+    if (looselyEqual(account.recID(), recID)) return account;
+  }
+  return {};
+}
 
 /// A warning about an account, as a rule that its balance will expire.
 struct AccountAlert : RecordView {

@@ -18,7 +18,7 @@ struct LProgramEvent : ui::BubblingEvent {
   static constexpr Type CANCEL_ACTION{"cancelAction"};
   static constexpr Type EDIT_PROGRAM{"editProgram"};      ///< The account's record id.
   static constexpr Type UPDATE_PROGRAM{"updateProgram"};  ///< The account's record after the update.
-  static constexpr Type DELETE_PROGRAM{"deleteProgram"};
+  static constexpr Type DELETE_PROGRAM{"deleteProgram"};  ///< The record id that the account had.
   /// From Totals {program, type}; from the Bonus screen's search {data, fromValue, toValue}.
   static constexpr Type SHOW_PARTNERS{"showPartners"};
 

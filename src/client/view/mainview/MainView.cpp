@@ -10,7 +10,10 @@
 #include "client/view/iscroller/IPhoneScrollerManager.h"
 #include "client/view/login/LoginView.h"
 #include "client/view/login/PasswordReminderView.h"
+#include "client/view/lprogram/AddProgramView.h"
+#include "client/view/lprogram/EditProgramView.h"
 #include "client/view/lprogram/LProgramBestView.h"
+#include "client/view/lprogram/LProgramView.h"
 #include "client/view/lprogram/PartnerOffersBestView.h"
 #include "client/view/lprogram/PartnerOffersSearchView.h"
 #include "client/view/mainview/NavigationEvent.h"
@@ -74,6 +77,9 @@ ui::Component* MainView::screenOf(State state) {
     case STATE_CALCULATOR: return &calculator();
     case STATE_CALCULATOR_SEARCH: return &calculatorSearch();
     case STATE_LOGIN: return &login();
+    case STATE_LPROGRAM: return &lprogram();
+    case STATE_ADD_PROGRAM: return &addprogram();
+    case STATE_EDIT_PROGRAM: return &editprogram();
     case STATE_PASS_REMINDER: return &passreminder();
     case STATE_LPROGRAM_BEST: return &lprogrambest();
     case STATE_PARTER_OFFERS_BEST: return &partneroffersbest();

@@ -12,9 +12,12 @@ namespace qv {
 
 class CalculatorSearchView;
 class CalculatorView;
+class AddProgramView;
 class DonationForm;
+class EditProgramView;
 class LoginView;
 class LProgramBestView;
+class LProgramView;
 class PartnerOffersBestView;
 class PartnerOffersSearchView;
 class PasswordReminderView;
@@ -111,9 +114,25 @@ private:
   bool fromBackToLogin_ = false;  ///< The user has left the sign-in form meaning to come back, so it is not cleared.
 
   // The tracker
+  LProgramView& lprogram();
+  AddProgramView& addprogram();
+  EditProgramView& editprogram();
+  /// The list of Totals, whatever the menu shows.
   void onShowLoyalty();
+  /// The page of the account that was open last.
   void onShowLPAcct();
   void onBackToLProgram();
+  void onAddProgram();
+  void onProgramAdded(const Value& recID);
+  void onEditProgram(const Value& recID);
+  void onGetUserLPInfoResult();
+  /// However the edit form was left.
+  void onEditBack();
+
+  LProgramView* lprogram_ = nullptr;
+  AddProgramView* addprogram_ = nullptr;
+  EditProgramView* editprogram_ = nullptr;
+  PendingRequest accountDetails_;
 
   // The calculator
   CalculatorSearchView& calculatorSearch();
