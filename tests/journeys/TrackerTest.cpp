@@ -7,7 +7,7 @@
 #include "client/view/lprogram/PartnerMaxBonus.h"
 #include "client/view/lprogram/ProgramList.h"
 #include "client/view/mainview/ViewHelper.h"
-#include "client/view/offerinfo/TriGraph.h"
+#include "client/view/offerinfo/RedeembleGraph.h"
 #include "support/AppTest.h"
 #include "support/ServiceTest.h"
 #include "ui/Stage.h"
@@ -326,8 +326,7 @@ TEST_F(Tracker, ACardShowsNothingOfTheLastOneAndOpensOnlySafeLinks) {
   screenshot("list-long");
   user.click("1,234,567,890.5");
   screenshot("card-long");
-  EXPECT_THAT(user.find<RedeembleGraph>("genGraph").dataProvider(), IsEmpty());
-  EXPECT_THAT(user.all<TriGraph>(), IsEmpty());
+  EXPECT_THAT(user.all<RedeembleGraph>(), IsEmpty()) << "neither milestones nor elite tiers";
   EXPECT_EQ(user.find("2020-01-01").parent()->styleName(), "expiryNearDate");
   EXPECT_THAT(textsIn(user.find<ChartListRenderer>()), ElementsAre("0 PTS", "500 EQM"));
   user.click("Program Website");

@@ -5,15 +5,16 @@
 namespace qv {
 
 Subscription holdPreloader() {
+  constexpr bool HELD = true;  // The events controller counts these apart from the plain ones.
   auto& bus = QuorvaneEventDispatcher::getInstance();
   // Subscribed for exactly as long as the hold still counts.
   auto counts = std::make_shared<Subscription>();
   *counts = bus.addEventListener(QuorvaneEvent::RESET_PRELOADER, [self = counts.get()] { self->cancel(); });
-  bus.raise(QuorvaneEvent::SHOW_PRELOADER);
+  bus.dispatchEvent(QuorvaneEvent(QuorvaneEvent::SHOW_PRELOADER, Value(HELD)));
 
   // Weak, because a screen may outlive the bus at the end of a run.
   return Subscription([counts, bus = Weak(&bus)] {
-    if (*counts && bus) bus->raise(QuorvaneEvent::HIDE_PRELOADER);
+    if (*counts && bus) bus->dispatchEvent(QuorvaneEvent(QuorvaneEvent::HIDE_PRELOADER, Value(HELD)));
   });
 }
 

@@ -39,12 +39,13 @@ void QuorvaneEventController::handleEvent(const QuorvaneEvent& event) {
   const E::Type type{event.type()};
   const Value& data = event.data();
 
-  if (type == E::SHOW_PRELOADER) {
-    setPreloaderCount(preloaderCount_ + 1);
-  } else if (type == E::HIDE_PRELOADER) {
-    setPreloaderCount(preloaderCount_ - 1);
+  if (type == E::SHOW_PRELOADER || type == E::HIDE_PRELOADER) {
+    int& count = data.truthy() ? heldCount_ : preloaderCount_;
+    count = std::max(count + (type == E::SHOW_PRELOADER ? 1 : -1), 0);
+    model_.preloaderVisible = preloaderCount_ + heldCount_ > 0;
   } else if (type == E::RESET_PRELOADER) {
-    setPreloaderCount(0);
+    preloaderCount_ = heldCount_ = 0;
+    model_.preloaderVisible = false;
   } else if (type == E::USER_LOGGED_IN_STATUS) {
     model_.loginStatus = ConfigConstants::LOGIN_STATUS_LOGGED_IN;
   } else if (type == E::USER_LOGGED_OUT_STATUS) {
@@ -83,11 +84,6 @@ void QuorvaneEventController::sendRequest(const QuorvaneEvent& event) {
     request->setRequestId(event.requestId());
     request->sendRequest(route.arguments(event));
   }
-}
-
-void QuorvaneEventController::setPreloaderCount(int count) {
-  preloaderCount_ = std::max(count, 0);
-  model_.preloaderVisible = preloaderCount_ > 0;
 }
 
 void QuorvaneEventController::signOut() {

@@ -29,7 +29,6 @@ protected:
 
 private:
   void sendRequest(const QuorvaneEvent& event);
-  void setPreloaderCount(int count);
   void signOut();
   void selectBonus(BonusRecord bonus);
   void announceBonusSelection(bool selected);
@@ -38,6 +37,7 @@ private:
 
   QuorvaneModelLocator& model_;
   int preloaderCount_ = 0;  ///< How many have shown the busy overlay and not hidden it yet.
+  int heldCount_ = 0;  ///< Those of holdPreloader, counted apart so that a surplus HIDE_PRELOADER ends none of them.
 };
 
 /// The desktop build's controller: it works offline from cached answers.

@@ -53,7 +53,7 @@ void AccountDetails::createChildren() {
 
 void AccountDetails::createBalance(ui::Box& section) {
   auto& title = section.add<ui::Label>({.style = "graphTitle"});
-  auto& genGraph = section.add<RedeembleGraph>({.name = "genGraph"});
+  auto& genGraph = section.add<RedeembleGraph>();
   genGraph.setDoubleStringValue(true);
 
   auto& footnote = section.add<ui::HBox>({.width = FILL, .align = Align::End});
@@ -76,6 +76,7 @@ void AccountDetails::createBalance(ui::Box& section) {
 
     std::vector<RedeemablePointObject> tiers;
     for (const auto& milestone : account.milestones()) tiers.emplace_back(milestone.name(), milestone.value());
+    genGraph.setPresent(!tiers.empty());  // Without a scale, any balance would look like none.
     genGraph.setDataProvider(std::move(tiers));
     genGraph.setCorrectMinMaxOrangeValues(hasBalance);
     genGraph.setBaseValue(account.balance().numberOr(0));
@@ -137,6 +138,7 @@ void AccountDetails::createAlliance(ui::Box& section) {
     logo.setPath(alliance.logo());
     logo.setAccessibleName(alliance.name());
     description.setText(alliance.description());
+    description.setPresent(!alliance.description().empty());
     name.setText(alliance.name());
   });
 }

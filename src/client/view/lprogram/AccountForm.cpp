@@ -33,7 +33,7 @@ AccountForm::AccountForm(const Texts& texts, std::unique_ptr<ui::Component> prog
   body.add<ui::Text>({.style = "accountFormComment", .width = FILL}, texts.comment);
 
   auto& card = body.add<ui::VBox>({.style = "card", .width = FILL});
-  auto& programRow = card.add<ui::HBox>({.width = FILL, .valign = Align::Center});
+  auto& programRow = card.add<ui::HBox>({.width = FILL, .gap = 4, .valign = Align::Center});
   programRow.add<ui::Label>({.style = "fieldLabel", .width = FILL}, texts.program);
   programControl_ = &programRow.addChild(std::move(programControl));
   programControl_->set({.name = "txtProgramName", .width = FIELD_WIDTH});

@@ -26,9 +26,11 @@ EditProgramView::EditProgramView()
       programLogo_(programControl_->add<SmartImage>({.width = 20, .height = 20})),
       programName_(programControl_->add<ui::Label>({.style = "programName", .width = ui::FILL})) {
   on(ui::UiEvent::SHOW, [this] {
-    setProgram(QuorvaneModelLocator::getInstance().programToEdit->get());
-    fillData();
+    const auto& model = QuorvaneModelLocator::getInstance();
+    setProgram(model.programToEdit->get());
+    fillData(findAccount(model.lPrograms, model.programIDToEdit).program());
   });
+  on(ui::UiEvent::HIDE, [this] { fillData({}); });
 }
 
 void EditProgramView::setProgram(const UserLPInfo* account) {
@@ -40,9 +42,7 @@ void EditProgramView::setProgram(const UserLPInfo* account) {
   }
 }
 
-void EditProgramView::fillData() {
-  const auto& model = QuorvaneModelLocator::getInstance();
-  const Program program = findAccount(model.lPrograms, model.programIDToEdit).program();
+void EditProgramView::fillData(const Program& program) {
   programLogo_.setPath(program.logo());
   programName_.setText(program.name());
 }

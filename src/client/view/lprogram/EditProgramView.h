@@ -5,6 +5,7 @@
 namespace qv {
 
 class SmartImage;
+struct Program;
 
 /// Changes the login, the password and the extra fields of the model's `programToEdit`. Raises OK_ACTION.
 class EditProgramView : public AccountForm {
@@ -13,7 +14,7 @@ public:
 
 private:
   void setProgram(const UserLPInfo* account);
-  void fillData();
+  void fillData(const Program& program);
 
   void confirm() override;
   std::string privacyUrl() const override;

@@ -10,6 +10,7 @@ using ui::FILL;
 
 EmptyTotals::EmptyTotals() {
   set({.style = "card emptyTotals", .width = FILL, .height = FILL});
+  add<ui::Label>({.style = "title"}, "Add your first program to");
   add<ui::Text>({.style = "itemLabel", .width = FILL})
       .setHtmlText(
           "-  track your frequent flyer points and miles in popular travel programs in one convenient location "

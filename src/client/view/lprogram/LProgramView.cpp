@@ -69,8 +69,10 @@ void LProgramView::createListPage(ui::Box& page) {
 }
 
 void LProgramView::createAccountPage(ui::Box& page) {
-  auto& programExpanded = page.add<ItemExpanded>({.style = "accountPage", .height = FILL});
+  auto& programExpanded = page.add<ItemExpanded>({.height = FILL});
+  programExpanded.topItems().set({.padding = Insets{2, 13, 2, 14}});  // As a row of the list, so that nothing jumps.
   programExpHeader_ = &programExpanded.topItems().add<ProgramShortRenderer>({.name = "programExpHeader"});
+  programExpanded.bottomItems().add<ui::Rule>();
   programExpContent_ = &programExpanded.bottomItems().add<ProgramExtRenderer>({.width = FILL, .height = FILL});
   page.add<ui::Rule>();
   maxBonus_ = &page.add<PartnerMaxBonus>();

@@ -107,7 +107,7 @@ void ProgramExtRenderer::onUpdateResult(const Account& asked, const RequestResul
     request.sendBusy(QuorvaneEvent::GET_LP_ALERTS, asked.recID(), onAlerts);
     if (shows(asked.recID())) setDataProvider(refreshed);
   } else {
-    request.send(QuorvaneEvent::GET_LP_ALERTS, asked.recID(), onAlerts);  // The failure may have raised one.
+    request.send(QuorvaneEvent::GET_LP_ALERTS, asked.recID(), onAlerts);  // The failure ends the busy overlay.
     const auto refusal = result.fieldError("authPassword");
     showAlert(MessageStore::LPV_UPDATE_ERR_TITLE, refusal.empty() ? MessageStore::LPV_UPDATE_ERR_MESS.get() : refusal);
   }

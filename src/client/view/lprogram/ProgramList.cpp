@@ -36,6 +36,10 @@ ProgramList::ProgramList(std::function<std::unique_ptr<ProgramRow>()> makeRender
 
 void ProgramList::setPrograms(Value records) {
   records_ = std::move(records);
+  // The views that wait to be reused must not keep the last user's accounts.
+  if (records_.isNone()) {
+    for (auto* item : children()) static_cast<LPCollapsed*>(item)->renderer().setDataProvider({});
+  }
   refresh();
 }
 

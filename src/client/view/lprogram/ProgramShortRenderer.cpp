@@ -9,14 +9,15 @@ namespace qv {
 
 ProgramShortRenderer::ProgramShortRenderer(Use use)
     : alertSign_(logoCanvas_.addOverlay(ui::make<ui::Label>(
-          {.name = "alertSign", .style = "alertSignProgramShortRenderer", .left = 12, .top = -9, .present = false}))),
+          {.name = "alertSign", .style = "alertSignProgramShortRenderer", .left = 10, .top = -9, .present = false}))),
       programRecName_(
           nameColumn_.add<ui::Label>({.style = "shortMemberLabel", .width = ui::FILL, .present = use == Use::ListRow})),
       programValue_(programRec_.add<ui::Label>({.name = "programValue"})),
       valueUnit_(programRec_.add<ui::Label>({.style = "valueUnit"})) {
-  alertSign_.setTruncateToFit(false);
+  for (auto* label : {&alertSign_, &valueUnit_}) label->setTruncateToFit(false);
   keep(QuorvaneEventDispatcher::getInstance().addEventListener(QuorvaneEvent::PROGRAM_WARNING_DISMISSED,
                                                                [this] { updateAlerts(); }));
+  keep(QuorvaneModelLocator::getInstance().programsAlerts.watch([this](const Value&) { updateAlerts(); }));
 }
 
 void ProgramShortRenderer::showRecord(const Value& record) {

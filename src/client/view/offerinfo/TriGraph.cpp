@@ -71,7 +71,10 @@ void TriGraph::setData(const Value& record) {
 
 void TriGraph::hideUVs() {
   elitesOrder_.clear();
-  for (auto* block : blocks) block->setPresent(false);
+  for (auto* block : blocks) {
+    block->show({}, {}, {});
+    block->setPresent(false);
+  }
 }
 
 void TriGraph::setValue(std::string_view kind, EliteProgress progress) {
