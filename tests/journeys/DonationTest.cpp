@@ -125,6 +125,7 @@ TEST_F(Donation, TheTermsLeadBackToAnEmptyFormAndThatToWhereItWasOpened) {
     MainView::State origin;
   } roads[] = {
       {"Support", DF_BUY_VESK_SMTHNG, MainView::STATE_SUPPORT},
+      {"Totals", QuorvaneModelLocator::DONATE_DATA, MainView::STATE_LPROGRAM},
       {"Bonus", QuorvaneModelLocator::DONATE_DATA, MainView::STATE_LPROGRAM_BEST},
   };
   for (const auto& [menuItem, entry, origin] : roads) {

@@ -140,7 +140,6 @@ TEST_F(HelpAndProfile, TheRemovalDialogComesBackAfterARefusal) {
 }
 
 TEST_F(HelpAndProfile, ARemovalOutlivesItsDialog) {
-  QuorvaneEvent(QuorvaneEvent::GET_USER_LPS).dispatch();
   showNew<ProfileView>();
   ASSERT_TRUE(hasFile("sd.dat") && hasFile("lps.dat"));
   user.click(PV_REMOVE_ACCT);

@@ -152,7 +152,6 @@ TEST_F(Support, AUserManagesTheAccountDonatesAndLeavesNoTrace) {
 
 TEST_F(Support, ARemovedAccountDoesNotComeBackOffline) {
   startSignedIn();
-  QuorvaneEvent(QuorvaneEvent::GET_USER_LPS).dispatch();
   QVCookie::setCookie("Trip", "Elite", "Yes");
   open(PV_REMOVE_ACCT);
   user.click("submit");
