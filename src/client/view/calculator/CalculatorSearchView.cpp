@@ -46,8 +46,8 @@ void CalculatorSearchView::createChildren() {
   suggestPanel_ = &body.addOverlay(ui::make<CalculatorSuggestView>());
 
   body.add<ui::Text>({.style = "muted", .width = FILL}, CSV_FIND_COMMENT);
-  createRoute(body.add<ui::VBox>({.style = "loginFormBack", .width = FILL}));
-  createTicket(body.add<ui::VBox>({.style = "loginFormBack", .width = FILL}));
+  createRoute(body.add<ui::VBox>({.style = "card calculatorCard", .width = FILL}));
+  createTicket(body.add<ui::VBox>({.style = "card calculatorCard", .width = FILL}));
 
   auto& buttons = body.add<ui::HBox>({.style = "buttonRow", .width = FILL});
   buttons.add<Button>({.name = "btnReset", .height = 24}, "Reset", "buttonGray").onClick([this] { clearState(); });
@@ -75,6 +75,7 @@ void CalculatorSearchView::createRoute(ui::Box& card) {
                            i == 0 ? "From:" : (i == 1 ? "To:" : "Then to:"), mandatory ? FormItem::MANDATORY : 0);
     airports_[i] = &row;
     row.setTextFWidth(FIELD_WIDTH);
+    if (!mandatory) row.input().setAccessibleName("Destination " + std::to_string(i));
     row.on(UiEvent::ENTER, [this] { onFindClick(); });
     suggestPanel_->serve(row.input());
 
@@ -101,6 +102,8 @@ void CalculatorSearchView::createTicket(ui::Box& card) {
   txtTicketClassName_ =
       &boxTicketClass_->add<ComboBox>({.name = "txtTicketClassName", .width = FIELD_WIDTH}, CSV_TICKET_LIST);
 
+  txtAirlineName_->setAccessibleName(CSV_AIRLINE);
+  txtTicketClassName_->setAccessibleName(CSV_TICKET_CLASS);
   form_.field(*txtAirlineName_).required(CSV_EMPTY_AIRLINE);
   form_.field(*txtTicketClassName_).required(CSV_EMPTY_TICKET_CLASS).when([this] {
     return boxTicketClass_->enabled();

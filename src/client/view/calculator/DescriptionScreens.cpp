@@ -73,7 +73,7 @@ FlightSegment::FlightSegment(const TicketSegment& segment, const ResultPartner& 
   set({.style = "descriptionLine", .width = FILL});
   addLogo(*this, airline);
   auto& texts = add<ui::VBox>({.width = FILL});
-  texts.add<ui::Label>({.width = FILL}, airline.name());
+  texts.add<ui::Label>({.width = FILL, .present = !airline.name().empty()}, airline.name());
   texts.add<ui::Label>({.style = "small muted", .width = FILL}, "Flight " + segment.flightNumber());
   add<ui::Label>({.style = "heading", .maxWidth = 120}, segment.airportFrom() + " - " + segment.airportTo());
 }
