@@ -119,8 +119,7 @@ TEST_F(CalculatorResult, TheLastOfManyItemsScrollsIntoView) {
 
   const Rect list = user.find("itemsContainer").stageBounds();
   const Rect open = items[4]->stageBounds();
-  EXPECT_TRUE(open.y == list.y || open.bottom() == list.bottom())
-      << "as far up as it goes";
+  EXPECT_TRUE(open.y == list.y || open.bottom() == list.bottom()) << "as far up as it goes";
   screenshot("calculator-many-items");
 }
 

@@ -56,7 +56,7 @@ private:
 
   ResultData data_;                  ///< The result that the items show.
   bool canParseResultData_ = false;  ///< The model has a newer one.
-  bool shines_ = false;  ///< The shine has been started.
+  bool shines_ = false;              ///< The shine has been started.
   ui::Animation scroll_;
   PendingRequest settings_;
   PendingRequest email_;
