@@ -219,6 +219,19 @@ TEST_F(Tracker, TheDonationEntryNeedsAccountsTheNetworkAndTheServicesConsent) {
   EXPECT_FALSE(user.sees(QuorvaneModelLocator::DONATE_DATA));
 }
 
+TEST_F(Tracker, TotalsComeToRestAfterACalculationToo) {
+  setStartOptions("{'style': {'state': '1'}, 'extraData': {'requestId': 1001}}");
+  startSignedIn(HostKind::Web);
+  user.wait(ImagesCache::CACHE_UPDATE_TIMEOUT);
+  user.click("AU586, AU587");
+  ASSERT_TRUE(user.sees(LPV_PARTNERS_BUTTON.get())) << "the button that shines";
+  user.click("Totals");
+  user.wait(2 * ImagesCache::CACHE_UPDATE_TIMEOUT);
+  EXPECT_TRUE(host.clock.isIdle());
+  user.click("Calculator");
+  EXPECT_FALSE(host.clock.isIdle());
+}
+
 TEST_F(Tracker, TheKeyboardKeepsItsPlaceInTheList) {
   startSignedIn();
   user.find<LPCollapsed>("Aurelian Laurels").items().setFocus();
@@ -353,6 +366,12 @@ TEST_F(Tracker, RefusalsOfUpdateAndDeleteAreToldAndLeaveTheCardUsable) {
   EXPECT_THAT(header(), Contains("12,750"));
   EXPECT_TRUE(user.find<Button>("Update").enabled() && user.find<Button>("Delete").enabled());
   EXPECT_FALSE(isBusy());
+
+  host.http.offline = true;
+  user.click("Update");
+  user.click("OK");
+  user.click("Offline Mode");
+  EXPECT_TRUE(seesList()) << "not a card without its Back button";
 }
 
 TEST_F(Tracker, ALateAnswerBelongsToTheAccountThatAsked) {

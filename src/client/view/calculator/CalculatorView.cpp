@@ -57,6 +57,11 @@ void CalculatorView::createChildren() {
   itemsContainer_->on(ItemSelectionEvent::SELECTION_CHANGED, [this] { changeSelectedProgram(); });
   maxBonus_->on(CalculatorEvent::SHOW_PARTNERS, [this] { onShowPartners(); });
   keep(model_.resultData.bind([this](const ResultData& result) { onResultData(result); }));
+  // All that shines is on this screen, so no other needs the timer.
+  on(ui::UiEvent::HIDE, [] { ShineEffectManager::getInstance().stopEffect(); });
+  on(ui::UiEvent::SHOW, [this] {
+    if (shines_) ShineEffectManager::getInstance().playEffect();
+  });
 }
 
 void CalculatorView::createLinks(ui::Box& row) {
@@ -191,7 +196,7 @@ void CalculatorView::changeSelectedProgram() {
     QuorvaneEvent(QuorvaneEvent::LP_UNSELECTED).dispatch();
     return;
   }
-  if (!std::exchange(shines_, true)) ShineEffectManager::getInstance().playEffect();
+  if (!std::exchange(shines_, true) && visible()) ShineEffectManager::getInstance().playEffect();
   maxBonus_->setDataProvider(*best);
   QuorvaneEvent(QuorvaneEvent::LP_SELECTED, Value(itemsContainer_->selectedItem()->getSelectedLPOffer().lpId))
       .dispatch();

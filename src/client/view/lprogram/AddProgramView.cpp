@@ -30,6 +30,7 @@ AddProgramView::AddProgramView()
       txtProgramName_(static_cast<ComboBox&>(*programControl_)),
       lnkProgramUrl_(links_->add<CLinkButton>({.name = "lnkProgramUrl"}, "The program's sign-in page", "flushLink")) {
   txtProgramName_.parent()->addChild(ui::make<ui::Image>({.style = "mandatoryImage"}), 1);
+  txtProgramName_.setAccessibleName(APV_SELECT_PROGRAM);
   programField_->required(APV_EMPTY_PROGRAM);
   txtProgramName_.on(ui::UiEvent::CHANGE, [this] { onProgramChosen(); });
   lnkProgramUrl_.onClick([this] { Utils::navigateToURL(ViewHelper::urlFormat(chosen().loginPage)); });

@@ -144,7 +144,7 @@ void MainView::onUserLoggedIn() {
     setControlState(STATE_LPROGRAM_BEST);
   } else {
     setMenu(MessageStore::MV_LPROGRAMS);
-    setControlState(STATE_LPROGRAM);
+    onShowLoyalty();
   }
 }
 
