@@ -89,6 +89,45 @@ TEST_F(Bonus, ARowLeadsToItsProgramsOffersAndBack) {
   EXPECT_FALSE(isBusy());
 }
 
+TEST_F(Bonus, AnAccountCardLeadsToTheCategoryOfItsBestBonus) {
+  startSignedIn();
+  user.click("Aurelian Laurels");
+  for (const char* wayBack : {"Back", "programHeader"}) {
+    user.click("bonusBtn");
+    EXPECT_THAT(categories(), ElementsAre("Airline:", "Hotel:", "Car Rental:", "Credit Card:*"));
+    EXPECT_TRUE(user.sees("Open a Voyager card"));
+    EXPECT_EQ(selectedMenuItem(), "Bonus");
+    user.click(wayBack);
+    EXPECT_EQ(screen(), MainView::STATE_LPROGRAM);
+    EXPECT_EQ(selectedMenuItem(), "Totals");
+  }
+  EXPECT_THAT(backend.callsOf(PROGRAM_OFFERS), ElementsAre(List{101}, List{101}));
+
+  backend.reply(PROGRAM_OFFERS, json("{'result': false}"));
+  user.click("bonusBtn");
+  user.click("OK");
+  backend.restore(PROGRAM_OFFERS);
+  user.click("Bonus");
+  user.click("Borealine Glow");
+  EXPECT_EQ(categories().at(0), "Airline:*") << "the card's category ended with its visit";
+}
+
+TEST_F(Bonus, ARowShowsWhatItsBestOfferHas) {
+  backend.reply(BEST_OFFERS, json(R"({'result': true, 'data': {'programs': [
+    {'prName': 'The <b>Longest</b> Name of Any Loyalty Program', 'bestCalculatedOffer':
+      {'bonusRule': 'up to', 'bonusAward': '1234567', 'unit': 'pts', 'award': 'ELITE miles', 'type': 'Hotel'}},
+    {'prName': 'Zero', 'bestCalculatedOffer': {'bonusRule': 'from', 'bonusAward': 0, 'unit': 'mi', 'award': 'elite'}},
+    {'prName': 'Bare'}]}})"));
+  openBonus();
+  auto texts = user.texts();
+  std::erase(texts, "");
+  texts.erase(texts.begin(), std::find(texts.begin(), texts.end(), "Search"));
+  EXPECT_THAT(texts,
+              ElementsAre("Search", "The <b>Longest</b> Name of Any Loyalty Program", "up to", "1,234,567", "pts",
+                          "elite  (Hotel)", "Zero", "from", "mi", "elite", "Bare", QuorvaneModelLocator::DONATE_DATA));
+  screenshotWithLogos("bonus-odd-values");
+}
+
 TEST_F(Bonus, TheLastRowAsksForADonation) {
   openBonus();
   user.scrollTo(QuorvaneModelLocator::DONATE_DATA);

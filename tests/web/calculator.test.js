@@ -1,13 +1,7 @@
 // The trip calculator in the sample page.
 
 import { openSamplePage, test } from "./support/harness.js";
-import { signIn } from "./support/steps.js";
-
-/** Logos are fetched a second after they are shown. */
-async function screenshotWithLogos(widget, name) {
-  await widget.skip(1000);
-  await widget.screenshot(name);
-}
+import { screenshotWithLogos, signIn } from "./support/steps.js";
 
 test("a traveller compares programs, mails the details and goes on to add an account", async (t) => {
   const { widget, standIn } = await openSamplePage(t, {}, { clock: true });

@@ -9,3 +9,9 @@ export async function signIn(widget, { login, password }, { remember = false } =
   await widget.click({ id: "signIn" });
   await widget.sees("Sign Out");
 }
+
+/** Logos are fetched a second after they are shown. Needs a page that was opened with `clock: true`. */
+export async function screenshotWithLogos(widget, name) {
+  await widget.skip(1000);
+  await widget.screenshot(name);
+}
