@@ -34,7 +34,7 @@ Value accountRecord(const Catalog& catalog, const Account& account) {
                         {"program", programRecord(catalog, account.program)},
                         {"userValues", account.values},
                         {"milestones", Value::list(account.program["milestones"].items())},
-                        {"memberClasses", Value::list(account.program["tiers"].items())},
+                        {"memberClasses", Value::list(memberClassesOf(account.program))},
                         {"activities", Value::list(account.activities)}});
 }
 

@@ -310,7 +310,7 @@ private:
     for (const char* kind : ELITE_KINDS) userData.set(kind, orNull(kind));
 
     const Value tiers = Value::record();
-    for (const Value& tier : program["tiers"].items()) {
+    for (const Value& tier : memberClassesOf(program)) {
       const Value record = recordAt(tiers, keyOf(tiers.size() + 1));
       record.set("mcName", tier["name"]);
       for (const char* kind : ELITE_KINDS) record.set("mc" + toUpper(kind), tier[kind].numberOr(0));

@@ -49,4 +49,13 @@ bool includes(const Value& list, const Value& item) {
   return std::ranges::any_of(list.items(), [&](const Value& other) { return looselyEqual(other, item); });
 }
 
+List memberClassesOf(const Value& program) {
+  List classes = program["tiers"].items();
+  if (classes.empty()) return classes;
+  const Value entry = Value::record({{"name", "Member"}});
+  for (const char* kind : ELITE_KINDS) entry.set(kind, 0);
+  classes.insert(classes.begin(), entry);
+  return classes;
+}
+
 }  // namespace qv::demo

@@ -45,4 +45,7 @@ inline constexpr const char* CATEGORIES[] = {AIRLINE, HOTEL, CAR_RENTAL, CREDIT_
 /// Elite qualifying miles, points, segments, nights and stays.
 inline constexpr const char* ELITE_KINDS[] = {"eqm", "eqp", "eqs", "eqn", "eqst"};
 
+/// A program's elite tiers, after the class that every member starts in: an elite graph begins at its first class.
+List memberClassesOf(const Value& program);
+
 }  // namespace qv::demo
