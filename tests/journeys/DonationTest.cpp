@@ -50,6 +50,8 @@ TEST_F(Donation, ABeerIsPaidForAndTheCardForgotten) {
   backend.hold(GIFT);
   user.click("btnBuy");
   EXPECT_TRUE(isBusy());
+  QuorvaneEvent(QuorvaneEvent::RESET_PRELOADER).dispatch();  // As when some other request fails.
+  user.click("btnBuy");
   backend.release(GIFT);
   EXPECT_TRUE(user.sees("Beer is on its way"));
   EXPECT_THAT(backend.callsOf(GIFT), ElementsAre(List{"4.99", "4242424242424242", "03-" + years[2].substr(2), "123"}));
@@ -81,7 +83,7 @@ TEST_F(Donation, EveryMissingFieldIsMarkedAtOnce) {
 
 TEST_F(Donation, TheAmountIsADecimalNumberOfAtLeast49Cents) {
   constexpr char HOW_MUCH[] = "Please enter what a cup of coffee costs.";
-  constexpr char TOO_CHEAP[] = "The least you can give is $0.49 for a Coffee";
+  constexpr char TOO_CHEAP[] = "The minimum is $0.49 for Coffee";
   const std::pair<const char*, std::string> cases[] = {
       {"", HOW_MUCH},   {"lots", HOW_MUCH},  {"1,50", HOW_MUCH},     {"1.2.3", HOW_MUCH},
       {".", HOW_MUCH},  {"1e3", HOW_MUCH},   {"Infinity", HOW_MUCH}, {"-5", HOW_MUCH},

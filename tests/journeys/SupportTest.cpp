@@ -165,7 +165,13 @@ TEST_F(Support, ARemovedAccountDoesNotComeBackOffline) {
   ASSERT_TRUE(hasFile("sd.dat") && hasFile("lps.dat"));
 
   user.fill("password", demo::DEMO_PASSWORD);
+  backend.hold(DELETE_PROFILE);
   user.click("submit");
+  QuorvaneEvent(QuorvaneEvent::RESET_PRELOADER).dispatch();  // As when some other request fails.
+  user.click("submit");
+  backend.release(DELETE_PROFILE);
+  user.settle();
+  EXPECT_EQ(backend.callsOf(DELETE_PROFILE).size(), 2u) << "one refused and one granted";
   EXPECT_FALSE(hasFile("sd.dat"));
   EXPECT_FALSE(hasFile("lps.dat"));
   EXPECT_EQ(host.store().read().size(), 0u);

@@ -2,10 +2,11 @@
 
 namespace qv {
 
-ItemCollapsed::ItemCollapsed() : container_(add<ItemHeader>({.height = ui::FILL}, "imageExpand")) {
+ItemCollapsed::ItemCollapsed()
+    : container_(add<ItemHeader>({.height = ui::FILL}, "imageExpand")),
+      line_(add<ui::Rule>({.style = "itemSeparator"})) {
   setWidth(ui::FILL);
   setStyle("opacity", 1);  // The skin dims what is disabled as a whole, which would take the line along.
-  add<ui::Rule>({.style = "itemSeparator"});
 }
 
 void ItemCollapsed::setEnabled(bool enabled) {

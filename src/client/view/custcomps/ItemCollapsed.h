@@ -23,11 +23,14 @@ public:
   void setHeaderToolTip(const ui::TextSource& text) { container_.bindToolTip(text); }
   /// The opacity of the row; the line keeps its own.
   void setContentAlpha(double alpha) { container_.setAlpha(alpha); }
+  /// For a last row that has the edge of a card beneath it.
+  void hideLine() { line_.setVisible(false); }
   /// A disabled row is dimmed.
   void setEnabled(bool enabled) override;
 
 private:
   ItemHeader& container_;
+  ui::Component& line_;
 };
 
 }  // namespace qv

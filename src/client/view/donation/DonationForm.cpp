@@ -138,7 +138,7 @@ void DonationForm::createCardFields(ui::Component& card) {
 }
 
 void DonationForm::createAgreement(ui::Component& card) {
-  auto& terms = card.add<ui::HBox>({.gap = 3, .valign = Align::Center});
+  auto& terms = card.add<ui::HBox>({.gap = 1, .valign = Align::Center});
   signTermsAgree_ = &terms.add<CCheckBox>(DF_DONATE_AGREEMENT);
   terms.add<CLinkButton>(LF_TERMS_LINK, "linkLabel").onClick([this] { raise(DonateEvent::SHOW_PRIVACY); });
 
@@ -174,6 +174,8 @@ void DonationForm::onDonateKindChange() {
 }
 
 void DonationForm::onBuyClick() {
+  // Any other request's failure takes the busy overlay away, and a card must not be charged twice.
+  if (donate_.isPending()) return;
   removeWhiteSpaces(*txtCardNumber_);
   removeWhiteSpaces(*txtSecurityCode_);
   if (!form_.validate()) return;

@@ -77,7 +77,7 @@ void LoginView::createSignUpForm(ui::Component& parent) {
   auto& form = parent.add<ui::VBox>({.style = "signUpFormBack", .width = FILL});
   auto& head = form.add<ui::Text>({.style = "formHead", .width = FILL});
   signUp_ = &form.add<ProfileFields>();
-  auto& termsBox = form.add<ui::HBox>({.gap = 3, .valign = ui::Align::Center});
+  auto& termsBox = form.add<ui::HBox>({.gap = 1, .valign = ui::Align::Center});
   signTermsAgree_ = &termsBox.add<CCheckBox>(MessageStore::LF_I_AGREE);
   termsBox.add<CLinkButton>(MessageStore::LF_TERMS_LINK, "linkLabel").onClick([this] {
     raise(LoginEvent::SHOW_PRIVACY);

@@ -13,6 +13,7 @@ public:
 
   /// Under the busy overlay. After a success the user is signed out, once `answered` has run.
   void send(const std::string& password, PendingRequest::Handler answered);
+  bool isPending() const { return request_.isPending(); }
 
 private:
   PendingRequest request_;

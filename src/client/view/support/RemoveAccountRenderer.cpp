@@ -14,7 +14,8 @@ void RemoveAccountRenderer::createChildren() {
 }
 
 void RemoveAccountRenderer::onRemoveAccount() {
-  if (!form_.validate()) return;
+  // A second request would drop the first one's answer, and with it the clearing of this device.
+  if (removal_.isPending() || !form_.validate()) return;
   removal_.send(password_->text(), [this](const RequestResult& result) {
     if (!result.isSuccessfull) form_.showErrors(result);
   });

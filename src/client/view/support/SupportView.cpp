@@ -63,6 +63,7 @@ void SupportView::createHelpSections() {
 
   auto& donation = mainArea_->addRow(DF_BUY_VESK_SMTHNG);
   donation.items().add<ui::Image>({.style = "imageCoffee", .width = 22, .height = 22});
+  donation.hideLine();
   donation.onRowClick([this] { raise(DonateEvent::DONATE); });
   keep(QuorvaneModelLocator::getInstance().isNetworkAvailable.bind(
       [&donation](bool online) { donation.setEnabled(online); }));
