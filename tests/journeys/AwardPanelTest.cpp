@@ -42,6 +42,17 @@ TEST_F(AwardPanel, EitherPanelOpensIntoViewAndTheKeyboardIsEnough) {
   }
 }
 
+TEST_F(AwardPanel, AnArrowThatGoesLeavesTheFocusOnTheLastRow) {
+  openFirstItem();
+  user.click("selectProgram");
+  auto& arrow = user.find<ArrowDown>();
+  arrow.setFocus();
+  for (int i = 0; i < 2; ++i) user.press("Return");
+  ASSERT_FALSE(arrow.visible());
+  EXPECT_EQ(ui::Stage::current().focus().focused(), &user.all<AwardViewItem>().back()->selector.radioButton());
+  user.screenshot("calculator-panel-scrolled");
+}
+
 TEST_F(AwardPanel, LongNamesLeaveRoomForLargeFigures) {
   const ResultData result{model().resultData->record.clone()};
   const Value program = ResultDictionary(result).program("_101").record;

@@ -1,5 +1,7 @@
 #include "client/view/calculator/ExpandedRenderers.h"
 
+#include "client/objects/Utils.h"
+
 namespace qv {
 
 CalculatorItemExpandedRenderer::CalculatorItemExpandedRenderer()
@@ -24,6 +26,13 @@ HotelExpandedRenderer::HotelExpandedRenderer()
 
 AwardData HotelExpandedRenderer::makeDataForGraph() const {
   return AwardData::forHotel(dataProvider());
+}
+
+void HotelExpandedRenderer::wordTotal(EliteBlock& block, const std::string& title, double balance, double trip) {
+  block.txtUVType.setText(title + " for this stay - ");
+  block.txtUV.setText(Utils::formatNumber(trip));
+  block.txtUV_properties.set({.style = "muted small", .present = balance > 0});
+  block.txtUV_properties.setText("on top of " + Utils::formatNumber(balance) + " in your account");
 }
 
 SelectedOffer HotelExpandedRenderer::getSelectedLPOffer() const {

@@ -16,7 +16,8 @@ protected:
   AwardData makeDataForGraph() const override;
 };
 
-/// The body of a hotel's item. It starts with the first program, and has no ticket classes.
+/// The body of a hotel's item. It starts with the first program, and has no ticket classes. Its total is what the
+/// stay earns, without the account's balance.
 class HotelExpandedRenderer : public ProgramAwardRenderer {
 public:
   HotelExpandedRenderer();
@@ -25,6 +26,7 @@ public:
 
 protected:
   AwardData makeDataForGraph() const override;
+  void wordTotal(EliteBlock& block, const std::string& title, double balance, double trip) override;
 };
 
 }  // namespace qv

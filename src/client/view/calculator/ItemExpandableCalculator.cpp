@@ -36,6 +36,7 @@ ItemExpandableCalculator::ItemExpandableCalculator()
   setAnimateAlphaOnTransition(false);
   expandDelay_ = EXPAND_DELAY;
   itemExpanded_.setBottomStyleName("resultItemBody");
+  lowerEdge_.setVisible(false);  // It would stick out of the body's round corners.
   // The list scrolls, never the body.
   disableItemExpandedScroll();
   itemExpandedBtm_.setScrolling(ui::Scrolling::ByCode);

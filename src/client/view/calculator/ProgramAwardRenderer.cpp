@@ -123,7 +123,7 @@ void ProgramAwardRenderer::fillProgram() {
 void ProgramAwardRenderer::fillMemberRow(const ResultProgram& program) {
   const std::string date = program.expirationDate();
   expDate_->setText(date.empty() ? MessageStore::LPV_NOT_PROVIDED.get() : date);
-  expDate_->setStyleName(Utils::checkDateIsLess6Month(date) ? "expiryNearDate" : "expirationDate");
+  expDate_->setStyleName(Utils::checkDateIsLess6Month(date) ? "resultExpiryNear" : "expirationDate");
 
   memberClass_->setText(program.memberClass());
   memberClassBox_->setPresent(!program.memberClass().empty());
@@ -140,8 +140,10 @@ void ProgramAwardRenderer::updateBonuses() {
   const double trip = award().earned(ProgramAward::REDEEMABLE).numberOr(0) +
                       QuorvaneModelLocator::getInstance().getBonus(validProgramId(), ConfigConstants::AWARD_REDEEMABLE);
   const std::string unit = ViewHelper::getUnitExtFromType(shown.type());
-  awardBlock_->show("Total " + Utils::toTitleCase(unit), toUpper(unit),
-                    {shown.milestones(), shown.held(ResultProgram::BALANCE).numberOr(0), trip});
+  const std::string title = "Total " + Utils::toTitleCase(unit);
+  const double balance = shown.held(ResultProgram::BALANCE).numberOr(0);
+  awardBlock_->show(title, toUpper(unit), {shown.milestones(), balance, trip});
+  wordTotal(*awardBlock_, title, balance, trip);
   lpValueLbl_->setText("+" + Utils::formatNumber(trip) + " " + ViewHelper::getUnitFromType(shown.type()));
 
   triGraph_->setDataChanged();

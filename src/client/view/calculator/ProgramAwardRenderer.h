@@ -26,6 +26,8 @@ protected:
 
   /// What there is to choose from in `dataProvider()`, and the choice to start with.
   virtual AwardData makeDataForGraph() const = 0;
+  /// The last word on the two lines above the award graph, which start as the sum of both values and its shares.
+  virtual void wordTotal(EliteBlock& /*block*/, const std::string& /*title*/, double /*balance*/, double /*trip*/) {}
 
   /// The program that is shown, if it earns in the chosen ticket class; otherwise NO_PROGRAM.
   std::string validProgramId() const;

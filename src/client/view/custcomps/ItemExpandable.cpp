@@ -17,11 +17,10 @@ ItemExpandable::ItemExpandable()
     : itemCollapsed_(add<ItemCollapsed>({.height = ROW_HEIGHT, .gap = GAP})),
       itemExpanded_(add<ItemExpanded>({.width = FILL, .gap = GAP, .present = false})),
       itemExpandedBtnContainer_(itemExpanded_.bottomItems().add<ui::Canvas>({.width = FILL, .height = FILL})),
-      itemExpandedBtm_(itemExpandedBtnContainer_.add<ui::VBox>({.width = FILL, .height = FILL})) {
+      itemExpandedBtm_(itemExpandedBtnContainer_.add<ui::VBox>({.width = FILL, .height = FILL})),
+      lowerEdge_(addOverlay(ui::make<ui::Rule>({.style = "itemSeparator", .bottom = 0}))) {
   setWidth(FILL);
   setClipped(true);
-  // The lower edge of an open item, which covers the row's own line once it has closed.
-  addOverlay(ui::make<ui::Rule>({.style = "itemSeparator", .bottom = 0}));
   itemExpanded_.setTopHeight(HEADER_HEIGHT);
   itemExpanded_.setHeight(expandedAreaHeight_);
   setCollapsedHeaderChildren(ui::make<ui::Label>({.style = "itemLabel", .width = FILL}, itemLabel));

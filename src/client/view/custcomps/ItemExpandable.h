@@ -87,6 +87,7 @@ protected:
   ItemExpanded& itemExpanded_;
   ui::Canvas& itemExpandedBtnContainer_;  ///< All below the header; what is added to it lies over the body.
   ui::VBox& itemExpandedBtm_;             ///< The body.
+  ui::Component& lowerEdge_;              ///< The line under an open item; it covers the row's own once that is shown.
   double expandDelay_ = 400;              ///< Milliseconds.
 
 private:

@@ -114,17 +114,19 @@ TEST_F(ResultItemTest, ShowsTheBestProgramThatEarnsInTheBookedClass) {
     EXPECT_TRUE(user.sees(text));
   }
   EXPECT_EQ(user.find<ItemHeader>().toolTip(), "Fjord Air flight no: XY100, XY204");
-  EXPECT_EQ(user.find("2001-01-01").styleName(), "expiryNearDate");
+  EXPECT_EQ(user.find("2001-01-01").styleName(), "resultExpiryNear");
   EXPECT_FALSE(user.sees("Member Class:"));
 }
 
 TEST_F(ResultItemTest, AnAirlineThatTheDictionaryLacksHasNoAwardsAndLoadsNoLogo) {
+  QuorvaneModelLocator::BrokenImage = stage().styleSheet().picture("BrokenImage");
   result.dictionary()["airlines"].erase("_1");
   Item& item = open(addFlight());
   user.wait(2 * SmartImage::LOAD_DELAY);
   for (const char* text : {"Plain Air", "100, 204", "No Awards"}) EXPECT_TRUE(user.sees(text));
   EXPECT_FALSE(item.getSelectedLPOffer().hasProgram());
   EXPECT_EQ(user.find<SmartImage>().source(), "");
+  EXPECT_EQ(user.find<SmartImage>().picture(), stage().styleSheet().picture("BrokenImage"));
   EXPECT_EQ(ResultPartner(json("{'airlineLogo': 'none'}"), PartnerKind::Airline).logo(), "");
   selectBonus("_7", "Hotel", "elite", 1);
   user.screenshot("results-no-awards");
@@ -230,6 +232,17 @@ TEST_F(ResultItemTest, AStoredFlightKeepsOneItemOpen) {
   user.click("x");
   user.click("selectEliteProgram");
   user.screenshot("results-elite-panel");
+}
+
+TEST_F(ResultItemTest, AHotelsTotalIsTheStayWithItsBonusesAndWithoutTheBalance) {
+  model.calculatorMode = ConfigConstants::HOTELS_MODE;
+  result.record.set("awards", json("[{'lpID': 7, 'totalAwardWithBonuses': {'mfs': 2500}}]"));
+  open(add(ResultItemData::forHotel(result, "_1")));
+  selectBonus("_7", "Car Rental", "redeemable", 1000);
+  EXPECT_EQ(user.all<EliteBlock>().front()->txtUV.text(), "3,500");
+  EXPECT_TRUE(user.sees("on top of 900 in your account"));
+  EXPECT_EQ(body().genGraph().baseValue(), 900);
+  EXPECT_EQ(body().genGraph().extraValue(), 3500);
 }
 
 TEST_F(ResultItemTest, AStoredHotelHasOneRoomTypeAndKeepsTheSelectedBonuses) {

@@ -17,7 +17,7 @@ Point rightEndOf(const ui::Component& bar) {
 }  // namespace
 
 AwardSelector::AwardSelector(const ItemGraphVO& item, ui::RadioButtonGroup& group) {
-  set({.width = WIDTH, .gap = LINE_GAP, .align = ui::Align::Center});
+  set({.width = WIDTH, .gap = 0, .align = ui::Align::Center});
   add<SmartImage>({.width = LINE_HEIGHT, .height = LINE_HEIGHT}, item.logo);
   rbtn_ = &add<ui::RadioButton>("", "awardRadioButton");
   rbtn_->setAccessibleName(item.label);

@@ -31,8 +31,8 @@ ItemGraph::ItemGraph()
       bottomScroller_(add<ArrowDown>({.width = ARROW.width, .height = ARROW.height, .left = ARROW_LEFT, .bottom = 0})) {
   rows_.parent()->setClipped(true);
   setHitMode(ui::HitMode::Area);
-  topScroller_.onClick([this] { scrollTo(topIndex_ - 1); });
-  bottomScroller_.onClick([this] { scrollTo(topIndex_ + 1); });
+  topScroller_.onClick([this] { onArrowClick(topScroller_, -1); });
+  bottomScroller_.onClick([this] { onArrowClick(bottomScroller_, 1); });
   on(ui::PointerEvent::WHEEL, [this](ui::PointerEvent& event) { onWheel(event); });
   on(ui::PointerEvent::MOVE, [this](const ui::PointerEvent& event) { moveCursor(event.position); });
 }
@@ -111,6 +111,12 @@ void ItemGraph::scrollTo(int index) {
     rows_.move(0, ui::interpolate(from, -topIndex_ * AwardViewItem::HEIGHT, progress));
   };
   animateScroll_.play({.duration = SCROLL_DURATION, .step = step});
+}
+
+void ItemGraph::onArrowClick(const GraphArrow& arrow, int rows) {
+  scrollTo(topIndex_ + rows);
+  // The arrow goes with the last step, and leaves the keyboard at the row that it brought into view.
+  if (!arrow.visible()) (rows < 0 ? itemsView_.front() : itemsView_.back())->selector.radioButton().setFocus();
 }
 
 void ItemGraph::onWheel(ui::PointerEvent& event) {

@@ -37,6 +37,7 @@ private:
   void showValues();
   void setTopIndex(int index);
   void scrollTo(int index);
+  void onArrowClick(const GraphArrow& arrow, int rows);
   void onWheel(ui::PointerEvent& event);
   void moveCursor(Point pointer);
 
