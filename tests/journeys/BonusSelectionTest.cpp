@@ -4,7 +4,7 @@
 
 #include "CalculatorTest.h"
 #include "client/view/calculator/ProgramAwardRenderer.h"
-#include "client/view/offerinfo/OfferRenderer.h"
+#include "client/view/offerinfo/OffersListOpt.h"
 
 namespace qv::test {
 namespace {
@@ -121,6 +121,20 @@ TEST_F(BonusSelection, ASelectionSurvivesScrollingAndGivesWayToTheNext) {
   EXPECT_THAT(selectedAmong(offers), ElementsAre("Add dinner to your stay"));
   user.click("Back");
   EXPECT_EQ(figures().first, redeemable + 750);
+}
+
+TEST_F(BonusSelection, DraggingScrollsTheOffersAndPressesNothing) {
+  user.click("showPartnersBtn");
+  openCategory("Hotel:");
+  auto& list = user.find<OffersListOpt>();
+  for (const char* grip : {"Stay two nights in a row", "add to my miles summary", "Get this bonus!!!"}) {
+    SCOPED_TRACE(grip);
+    list.setVerticalScrollPosition(0);
+    user.drag(grip, {0, -12}, 2);
+    EXPECT_GT(list.verticalScrollPosition(), 0);
+  }
+  EXPECT_THAT(model().bonusesByType, IsEmpty());
+  EXPECT_THAT(backend.service.registeredBonuses(), IsEmpty());
 }
 
 }  // namespace

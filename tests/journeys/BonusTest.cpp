@@ -19,6 +19,13 @@ constexpr char PROGRAM_OFFERS[] = "WidgetService.getPartnerOffers";
 constexpr char SEARCH[] = "WidgetService.searchPartnerOffers";
 constexpr char REGISTRATION[] = "WidgetService.bonusRegistration";
 
+struct PageLog : PageTracker {
+  void setAccount(const std::string&) override {}
+  void trackPageview(std::string_view page) override { pages.emplace_back(page); }
+
+  std::vector<std::string> pages;
+};
+
 class Bonus : public AppTest {
 protected:
   void openBonus() {
@@ -138,11 +145,28 @@ TEST_F(Bonus, TheLastRowAsksForADonation) {
   EXPECT_EQ(screen(), MainView::STATE_LPROGRAM_BEST);
 }
 
+TEST_F(Bonus, TheSettingsLinkRestsWhileItsDialogIsOpen) {
+  openBonus();
+  auto& link = user.find("advSettingsLink");
+  user.click(link);
+  EXPECT_FALSE(link.enabled());
+  user.click("Elite miles");
+  user.click("Click here to continue");
+  EXPECT_TRUE(link.enabled());
+  EXPECT_TRUE(user.sees("Aurelian Laurels"));
+  EXPECT_FALSE(isBusy());
+}
+
 TEST_F(Bonus, GettingABonusRegistersForItAndOpensItsPage) {
   openBonus();
   user.click("Halcyra Keys");
   openCategory("Credit Card:");
+  auto tracker = std::make_unique<PageLog>();
+  const auto& pages = tracker->pages;
+  model().setTracker(std::move(tracker));
+  model().setTrackerId("account");
   user.click("Get this bonus!!!");
+  EXPECT_THAT(pages, ElementsAre("/Button - Get This Bonus "));
   EXPECT_THAT(backend.callsOf(REGISTRATION), ElementsAre(List{"802"}));
   EXPECT_THAT(backend.service.registeredBonuses(), ElementsAre(802));
   EXPECT_THAT(host.device.openedAddresses, ElementsAre("https://marlowick.example/bonus/802"));

@@ -1,6 +1,6 @@
 // The partners' offers in the sample page.
 
-import { assert, openSamplePage, test } from "./support/harness.js";
+import { assert, openSamplePage, test, until } from "./support/harness.js";
 import { screenshotWithLogos, signIn } from "./support/steps.js";
 
 test("the page's link opens its stored search, where a bonus can be had", async (t) => {
@@ -42,4 +42,23 @@ test("a traveller browses a program's offers, and searches between two places", 
   await widget.sees("Search result: from JFK to London");
   await widget.sees("FLY");
   await screenshotWithLogos(widget, "offers-search");
+});
+
+test("a bonus is selected and counts in the calculator", async (t) => {
+  const { widget, page } = await openSamplePage(t, {}, { clock: true });
+  const summary = { role: "radio", name: "add to my miles summary" };
+  const tripMiles = async () => Number((await widget.sees(/^\+[\d,]+ /)).text.replace(/\D/g, ""));
+  await page.getByRole("link", { name: "Four nights in London" }).click();
+  await widget.sees({ id: "showPartnersBtn" });
+  const before = await tripMiles();
+
+  await widget.click({ id: "showPartnersBtn" });
+  await widget.click("Credit Card:");
+  await widget.sees("Limited Time Bonus Credit Card Offers");
+  await widget.click(summary);
+  await widget.sees({ ...summary, selected: true });
+  await screenshotWithLogos(widget, "offers-selected");
+
+  await widget.click("Back");
+  await until(async () => (await tripMiles()) > before, "for the bonus to count");
 });

@@ -122,5 +122,29 @@ TEST_F(PartnerOffersScreens, OnlyTheCalculatorsOwnListsOfferAndShowASelection) {
   EXPECT_THAT(user.all<CRadioButton>(), IsEmpty());
 }
 
+TEST_F(PartnerOffersScreens, ARowThatPassesToAnotherCategoryKeepsItsNewSelection) {
+  auto& view = stack.addPage<PartnerOffersBestView>();
+  const auto showOffers = [&](const char* program, std::initializer_list<const char*> types) {
+    const auto offers = PartnerOffers::make(program, "", "");
+    for (const char* type : types) offers.setCategory(type, CategoryOffers::make({BonusOffer::make({})}, "", ""));
+    model.selectedLPId.set(program);
+    show(nullptr);
+    view.showBonuses(offers, true);
+    show(&view);
+  };
+  const auto radioIn = [&](const char* label) -> CRadioButton& {
+    user.click(label);
+    user.wait(1000);  // The open one closes first.
+    return user.find<CRadioButton>();
+  };
+
+  showOffers("_101", {"Airline", "Hotel"});
+  user.click(radioIn("Hotel:"));
+  showOffers("_102", {"Hotel", "Car Rental"});
+  user.click(radioIn("Car Rental:"));
+  user.click(radioIn("Hotel:"));
+  EXPECT_TRUE(radioIn("Car Rental:").selected());
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -15,6 +15,7 @@ PartnerOffersBase::PartnerOffersBase()
                                             "There are no offers at the moment.")),
       mainArea_(bottomItems().add<ExpandableItemsVBox>({.width = FILL, .height = FILL})) {
   setBottomStyle("offersBody");
+  bottomItems().addChild(ui::make<ui::Rule>(), 1);  // Below the header.
   mainArea_.setClipped(true);
   mainArea_.on(ui::UiEvent::RESIZE, [this] { fitItems(); });
   on(ui::UiEvent::HIDE, [this] { setViewDefaults(); });

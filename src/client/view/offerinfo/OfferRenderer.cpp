@@ -39,7 +39,7 @@ OfferRenderer::OfferRenderer(double columnWidth)
       award_(textAward_.add<ui::Label>({.style = "bestOfferWord", .width = FILL})),
       textBook_(details_.add<ui::Text>({.style = "offerAwardDateText", .width = FILL})),
       rButton_(details_.add<CRadioButton>({.width = FILL}, "add to my miles summary", "addMilesRadioButton")) {
-  partnerLine_.add<ButtonMultiLine>({.width = 58, .height = 31}, "Get this bonus!!!", "buttonGreenMultiline")
+  partnerLine_.add<ButtonMultiLine>({.width = 58, .height = 32}, "Get this bonus!!!", "buttonGreenMultiline")
       .onClick([this] { onGetBonusClick(); });
   rButton_.setIsUncheckable(true);
   rButton_.on(CRadioButtonEvent::SELECT, [this] { onSelectionChange(true); });
@@ -68,7 +68,14 @@ void OfferRenderer::restoreSelection() {
   rButton_.setPresent(row_.isInteractive);
   rButton_.setSelected(isPreselected);
   rButton_.setGroup(row_.bonusGroup);
-  if (auto* current = model.currentRB(row_.offerType); current && isPreselected) current->set(&rButton_);
+  for (const auto type : OFFER_CATEGORIES) {
+    auto& current = *model.currentRB(type);
+    if (isPreselected && type == row_.offerType) {
+      current.set(&rButton_);
+    } else if (current.get() == BonusRadio(&rButton_)) {
+      current.set({});  // Or the next selection in that category would clear what the row shows now.
+    }
+  }
 }
 
 void OfferRenderer::onGetBonusClick() {
@@ -97,6 +104,7 @@ OfferSearchRenderer::OfferSearchRenderer()
       lpName_(details_.addChild(ui::make<ui::Label>({.style = "heading", .width = FILL}), 0)) {
   awardColumn_.addChild(ui::make<ui::Label>({.style = "offerSearchLabel"}, "EARN"), 0);
   actionText_.setTruncateToFit(false);
+  setStyleName(styleName() + " offerSearchCard");
 }
 
 void OfferSearchRenderer::readRecord(const BonusRow& row) {

@@ -20,7 +20,9 @@ public:
   explicit OffersListOptRenderer(std::unique_ptr<OfferRenderer> bonusView)
       : categoryView_(add<OfferCategory>()),
         regularView_(add<OfferRegularRenderer>()),
-        bonusInstance_(addChild(std::move(bonusView))) {}
+        bonusInstance_(addChild(std::move(bonusView))) {
+    setStyleName("offersListRow");
+  }
 
   void setData(const OffersListOpt::Row& row) {
     const auto* heading = std::get_if<std::string>(&row);
