@@ -1,5 +1,6 @@
 #include "CalculatorTest.h"
 #include "client/objects/QVCookie.h"
+#include "client/view/calculator/CalculatorEvents.h"
 #include "client/view/calculator/CalculatorMaxBonus.h"
 #include "client/view/calculator/DescriptionScreens.h"
 #include "client/view/calculator/ItemExpandableCalculator.h"
@@ -82,6 +83,20 @@ TEST_F(CalculatorResult, ATravellerComparesProgramsMailsTheDetailsAndAddsAnAccou
   EXPECT_TRUE(user.sees("Kestrio Wingspan")) << "the program is chosen already";
   user.click("Calculator");
   EXPECT_EQ(screen(), MainView::STATE_CALCULATOR);
+}
+
+TEST_F(CalculatorResult, AnAccountAddedFromAResultOpensThoughTotalsWasNeverShown) {
+  setStartOptions("{'style': {'state': '1'}}");
+  startSignedIn(HostKind::Web);
+  findTrip({"JFK", "LHR"});
+  user.find<Item>().dispatchEvent(AddProgramEvent("402"));
+  user.fill("txtAccount", "FP1");
+  user.click("btnConfirm");
+  EXPECT_TRUE(user.sees("Ferrant Perks") && user.sees("Robin  -  FP1") && user.sees("Update"));
+  EXPECT_EQ(selectedMenuItem(), "Totals");
+  EXPECT_FALSE(isBusy());
+  user.click("Back");
+  EXPECT_TRUE(user.sees("Borealine Glow"));
 }
 
 TEST_F(CalculatorResult, TheStripFollowsTheOpenItemAndLeadsToTheOffers) {

@@ -94,6 +94,28 @@ TEST_F(FlightSearch, ARefusedSearchIsShownAndForgotten) {
   EXPECT_FALSE(isBusy());
 }
 
+TEST_F(FlightSearch, ASlowSearchShowsNoEarlierTripAndTakesNoOtherScreenAway) {
+  openCalculator();
+  findTrip({"JFK", "LHR"});
+  user.click("Back");
+  user.fill("txtTo1", "FCO");
+  backend.hold(SEARCH);
+  for (int click = 0; click < 2; ++click) {
+    user.click("btnSearch");
+    QuorvaneEvent(QuorvaneEvent::RESET_PRELOADER).dispatch();  // As when the request for suggestions fails.
+    ASSERT_EQ(screen(), MainView::STATE_CALCULATOR_SEARCH);
+  }
+
+  user.click("Totals");
+  backend.release(SEARCH);
+  EXPECT_TRUE(user.sees("Borealine Glow"));
+  const auto sent = backend.callsOf(SEARCH).size();
+  user.click("Calculator");
+  user.click("btnSearch");
+  EXPECT_TRUE(user.sees("JFK-FCO"));
+  EXPECT_EQ(backend.callsOf(SEARCH).size(), sent);
+}
+
 TEST_F(FlightSearch, ResetAndSigningOutEmptyTheForm) {
   openCalculator();
   for (const std::vector<Target>& clicks : {std::vector<Target>{"btnReset"}, {"Sign Out", "Calculator"}}) {

@@ -244,6 +244,28 @@ TEST_F(Tracker, TheKeyboardKeepsItsPlaceInTheList) {
   EXPECT_THAT(header(), Contains("Cirravia Updraft"));
 }
 
+TEST_F(Tracker, TheKeyboardKeepsItsPlaceOnTheCard) {
+  startSignedIn();
+  user.click("Borealine Glow");
+  const auto focusedTexts = [] {
+    const auto* focused = ui::Stage::current().focus().focused();
+    return focused ? textsIn(*focused) : std::vector<std::string>();
+  };
+  const auto press = [this](std::initializer_list<Key> keys) {
+    for (const Key key : keys) user.press(key);
+  };
+
+  press({Key::Tab, Key::Tab, Key::Enter, Key::Enter});
+  EXPECT_THAT(focusedTexts(), Contains("Status ends soon")) << "back from the second alert";
+  press({Key::Enter, Key::Tab, Key::Enter});
+  EXPECT_THAT(focusedTexts(), Contains("Miles expire soon")) << "the one that is left";
+  press({Key::Enter, Key::Tab, Key::Enter});
+  EXPECT_THAT(focusedTexts(), ElementsAre("Update"));
+  press({Key::Enter});
+  EXPECT_EQ(backend.callsOf(UPDATE).size(), 1u);
+  EXPECT_THAT(focusedTexts(), ElementsAre("Update"));
+}
+
 TEST_F(Tracker, TheOverlayGoesWhateverBecomesOfTheListAfterASave) {
   startSignedIn(HostKind::Web);
   for (const char* answer :

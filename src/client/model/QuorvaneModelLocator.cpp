@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "client/objects/MonthNames.h"
 #include "platform/Platform.h"
 
 namespace qv {
@@ -14,8 +15,8 @@ namespace {
 
 std::vector<Month> calendarMonths() {
   std::vector<Month> months;
-  for (const char* name : {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-                           "October", "November", "December"}) {
+  for (const auto each : MONTH_NAMES) {
+    const std::string name(each);
     const auto number = months.size() + 1;
     const auto digits = (number < 10 ? "0" : "") + std::to_string(number);
     months.push_back({digits, name, digits + " - " + name});

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "client/objects/Logger.h"
+#include "client/objects/MonthNames.h"
 #include "core/Address.h"
 #include "core/Strings.h"
 #include "platform/Platform.h"
@@ -33,10 +34,8 @@ std::vector<std::string> dateWords(std::string_view text) {
 
 /// 1 to 12 for an English month name or its first three letters; otherwise 0.
 int monthNumber(const std::string& word) {
-  constexpr std::string_view NAMES[] = {"january", "february", "march",     "april",   "may",      "june",
-                                        "july",    "august",   "september", "october", "november", "december"};
   for (int month = 0; month < 12; ++month) {
-    if (word.size() >= 3 && NAMES[month].starts_with(word)) return month + 1;
+    if (word.size() >= 3 && toLower(MONTH_NAMES[month]).starts_with(word)) return month + 1;
   }
   return 0;
 }

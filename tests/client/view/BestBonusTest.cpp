@@ -80,7 +80,7 @@ TEST_F(BestBonus, IsTheFirstOfTheFirstKind) {
       {helperFor("flight", "-1"), "", "no program"},
       {{ResultData(), 0, {.lpId = "_1"}}, "", "no result"},
   };
-  for (const auto& [helper, expected, why] : cases) {
+  for (auto [helper, expected, why] : cases) {
     const auto best = helper.bestBonus();
     EXPECT_EQ(best ? best->partner.name() + ": " + best->bonus.description() : "", expected) << why;
   }

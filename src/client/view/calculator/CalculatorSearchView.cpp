@@ -45,7 +45,7 @@ void CalculatorSearchView::createChildren() {
   auto& body = bottomItems();
   suggestPanel_ = &body.addOverlay(ui::make<CalculatorSuggestView>());
 
-  body.add<ui::Text>({.style = "muted", .width = FILL}, CSV_FIND_COMMENT);
+  body.add<ui::Text>({.width = FILL}, CSV_FIND_COMMENT);
   createRoute(body.add<ui::VBox>({.style = "card calculatorCard", .width = FILL}));
   createTicket(body.add<ui::VBox>({.style = "card calculatorCard", .width = FILL}));
 
@@ -154,14 +154,14 @@ void CalculatorSearchView::onFindClick() {
     return;
   }
   model_.advancedSetChange = false;
-  oldSearch_ = search;
+  oldSearch_ = {};  // Until the answer, and after a failure, the model holds the result of another trip.
   for (auto* radio :
        {&model_.currentRBHotel, &model_.currentRBAirline, &model_.currentRBCar, &model_.currentRBCredit}) {
     radio->get().deselect();
   }
   model_.clearBonusesData();
   search_.sendBusy(QuorvaneEvent::GET_USER_OFFERS, search,
-                   [this](const RequestResult& result) { onFindResult(result); });
+                   [this, search](const RequestResult& result) { onFindResult(search, result); });
 }
 
 // The service numbers the airports that it was sent, so its messages find their fields only if none is skipped.
@@ -187,12 +187,12 @@ Value CalculatorSearchView::searchRecord() const {
                         {"points", points}});
 }
 
-void CalculatorSearchView::onFindResult(const RequestResult& result) {
+void CalculatorSearchView::onFindResult(const Value& search, const RequestResult& result) {
   if (result.isSuccessfull) {
-    raise(EVENT_SEARCH);
+    oldSearch_ = search;
+    if (visible()) raise(EVENT_SEARCH);  // Otherwise the user has moved on to another screen.
     return;
   }
-  oldSearch_ = {};  // The model still holds the result of the trip before.
 
   const Value& errors = result.data;
   txtAirlineName_->setErrorString(errors["airline"].text());

@@ -37,7 +37,7 @@ private:
   void closeGaps();
   /// The data of GET_USER_OFFERS.
   Value searchRecord() const;
-  void onFindResult(const RequestResult& result);
+  void onFindResult(const Value& search, const RequestResult& result);
 
   QuorvaneModelLocator& model_;
   std::array<FormItem*, 6> airports_{};  ///< Where the trip starts, then its destinations.
@@ -50,7 +50,7 @@ private:
   Form form_;
 
   int selectAirline_ = -1;  ///< The airline whose classes are listed.
-  Value oldSearch_;         ///< The search that was sent last, unless it failed.
+  Value oldSearch_;         ///< The search that was sent last, once it has succeeded.
   PendingRequest airlines_;
   PendingRequest search_;
 };

@@ -48,8 +48,11 @@ void CalculatorView::createChildren() {
   setBottomStyle("calculatorWorkAreaBottom");
   auto& body = bottomItems();
   createLinks(body.add<ui::HBox>({.width = FILL, .valign = Align::Center}));
+  // The items scroll away under the rule.
+  auto& list = body.add<ui::VBox>({.width = FILL, .height = FILL});
+  list.add<ui::Rule>();
   itemsContainer_ =
-      &body.add<CalculatorExpandableItemsVBox>({.name = "itemsContainer", .width = FILL, .height = FILL, .gap = 3});
+      &list.add<CalculatorExpandableItemsVBox>({.name = "itemsContainer", .width = FILL, .height = FILL, .gap = 3});
   enableDragScrolling(*itemsContainer_);
   maxBonus_ = &body.add<CalculatorMaxBonus>({.name = "maxBonus", .present = false});
   createLegend(body.add<ui::HBox>({.style = "calculatorLegend", .width = FILL}));
@@ -189,17 +192,23 @@ std::optional<ChangeBonusHelper> CalculatorView::bonusesOfOpenItem() const {
 }
 
 void CalculatorView::changeSelectedProgram() {
-  const auto bonuses = bonusesOfOpenItem();
+  auto bonuses = bonusesOfOpenItem();
   const auto best = bonuses ? bonuses->bestBonus() : std::nullopt;
-  maxBonus_->setPresent(best.has_value());
-  if (!best) {
-    QuorvaneEvent(QuorvaneEvent::LP_UNSELECTED).dispatch();
-    return;
-  }
+  if (!best) return hideBonus();
+  showBonus(*best);
+  const Value program = itemsContainer_->selectedItem()->getSelectedLPOffer().lpId;
+  QuorvaneEvent(QuorvaneEvent::LP_SELECTED, program).dispatch();
+}
+
+void CalculatorView::showBonus(const PartnerBonus& best) {
   if (!std::exchange(shines_, true) && visible()) ShineEffectManager::getInstance().playEffect();
-  maxBonus_->setDataProvider(*best);
-  QuorvaneEvent(QuorvaneEvent::LP_SELECTED, Value(itemsContainer_->selectedItem()->getSelectedLPOffer().lpId))
-      .dispatch();
+  maxBonus_->setDataProvider(best);
+  maxBonus_->setPresent(true);
+}
+
+void CalculatorView::hideBonus() {
+  maxBonus_->setPresent(false);
+  QuorvaneEvent(QuorvaneEvent::LP_UNSELECTED).dispatch();
 }
 
 void CalculatorView::onShowPartners() {
@@ -213,7 +222,11 @@ void CalculatorView::onShowPartners() {
 
 void CalculatorView::onDetailsClick() {
   if (email_.isPending()) return;
+  busyCursor_ = ui::Stage::current().pointer().showBusyCursor();
+  collectDetailsAndSend();
+}
 
+void CalculatorView::collectDetailsAndSend() {
   const auto flightGroups = Value::list();
   const auto bonuses = Value::list();
   for (const auto* item : items_) {
@@ -226,7 +239,6 @@ void CalculatorView::onDetailsClick() {
     for (const auto& bonus : model_.getBonusesForLP(selected.lpId)) bonuses.push(bonus);
   }
 
-  busyCursor_ = ui::Stage::current().pointer().showBusyCursor();
   const auto details =
       Value::record({{"resultData", data_.record}, {"flightGroups", flightGroups}, {"bonuses", bonuses}});
   email_.send(QuorvaneEvent::EMAIL_DETAILS, details, [this](const RequestResult& result) {

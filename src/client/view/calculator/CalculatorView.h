@@ -15,6 +15,7 @@ class CalculatorMaxBonus;
 class ChangeBonusHelper;
 class ItemExpandableCalculator;
 class QuorvaneModelLocator;
+struct PartnerBonus;
 struct ResultItemData;
 
 /// The model's calculator result: one item for each flight group or hotel, and the best partner bonus of the program
@@ -43,9 +44,13 @@ private:
   /// None while no item is open.
   std::optional<ChangeBonusHelper> bonusesOfOpenItem() const;
   void changeSelectedProgram();
+  void showBonus(const PartnerBonus& best);
+  void hideBonus();
   void onShowPartners();
 
+  // The e-mail
   void onDetailsClick();
+  void collectDetailsAndSend();
 
   QuorvaneModelLocator& model_;
   ui::Label* lblDescription_ = nullptr;

@@ -26,13 +26,14 @@ BonusOffer listEntry(const PartnerBonus& found) {
 ChangeBonusHelper::ChangeBonusHelper(ResultData data, std::size_t groupIndex, SelectedOffer selected)
     : data_(std::move(data)), dictionary_(data_), groupIndex_(groupIndex), selected_(std::move(selected)) {}
 
-std::optional<PartnerBonus> ChangeBonusHelper::bestBonus() const {
-  for (const auto& kind : {airlineBonuses(), hotelAward(), offersIn(data_.hotelOffers(), PartnerKind::Hotel),
-                           offersIn(data_.carRentOffers(), PartnerKind::CarRental),
-                           offersIn(data_.creditCardOffers(), PartnerKind::CreditCard)}) {
-    if (!kind.empty()) return kind.front().bonus ? std::optional(kind.front()) : std::nullopt;
-  }
-  return std::nullopt;
+std::optional<PartnerBonus> ChangeBonusHelper::bestBonus() {
+  const bool found = hasAirlineBonus() || hasHotelAward() || hasHotelBonus() || hasCarBonus() || hasCreditCardBonus();
+  return found && lastCheckedBonus_.bonus ? std::optional(lastCheckedBonus_) : std::nullopt;
+}
+
+bool ChangeBonusHelper::check(const Bonuses& kind) {
+  if (!kind.empty()) lastCheckedBonus_ = kind.front();
+  return !kind.empty();
 }
 
 PartnerOffers ChangeBonusHelper::partnerOffers(std::string_view type) const {
@@ -48,11 +49,11 @@ PartnerOffers ChangeBonusHelper::partnerOffers(std::string_view type) const {
                                                       ViewHelper::getUnitFromType(program.type())));
   };
 
-  auto hotels = offersIn(data_.hotelOffers(), PartnerKind::Hotel);
+  auto hotels = hotelBonuses();
   for (const auto& award : hotelAward()) hotels.push_back(award);
   add(OFFER_TYPE_AIRLINE, airlineBonuses());
-  add(OFFER_TYPE_CAR_RENTAL, offersIn(data_.carRentOffers(), PartnerKind::CarRental));
-  add(OFFER_TYPE_CREDIT_CARD, offersIn(data_.creditCardOffers(), PartnerKind::CreditCard));
+  add(OFFER_TYPE_CAR_RENTAL, carBonuses());
+  add(OFFER_TYPE_CREDIT_CARD, creditCardBonuses());
   add(OFFER_TYPE_HOTEL, hotels);
   return offers;
 }

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 
+#include "client/objects/MonthNames.h"
 #include "client/objects/Utils.h"
 
 namespace qv {
@@ -22,10 +23,8 @@ std::optional<std::tm> localDay(const Value& seconds) {
 }  // namespace
 
 std::string formatShortDate(const Value& seconds) {
-  // Not strftime, which would answer in the language of the device.
-  constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const auto day = localDay(seconds);
-  return day ? fmt::format("{:02} {}", day->tm_mday, MONTHS[day->tm_mon]) : "";
+  return day ? fmt::format("{:02} {}", day->tm_mday, shortMonthName(day->tm_mon)) : "";
 }
 
 std::string formatFullDate(const Value& seconds) {

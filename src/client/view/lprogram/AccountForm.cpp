@@ -64,9 +64,7 @@ AccountForm::AccountForm(const Texts& texts, std::unique_ptr<ui::Component> prog
 
   programField_ = &form_.field(*programControl_, "programId");
   form_.field(*txtAccount_, "authUserName").required(texts.emptyAccount);
-  form_.field(*txtPassword_, "authPassword").required(texts.emptyPassword).when([this] {
-    return txtPassword_->mandatory();
-  });
+  form_.field(*txtPassword_, "authPassword").required(texts.emptyPassword).when([this] { return isProgramNeedPass(); });
   form_.setExtraFields(*additFields_);
   resetFields();
 

@@ -42,6 +42,8 @@ protected:
   ui::Box* links_;  ///< Below the fields, under their left edge.
 
 private:
+  bool isProgramNeedPass() const { return txtPassword_->mandatory(); }
+
   FormItem* txtPassword_;
   ui::Component* additTitle_;
   ui::Box* additFields_;

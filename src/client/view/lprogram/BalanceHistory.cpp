@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "client/objects/MonthNames.h"
 #include "client/objects/Utils.h"
 
 namespace qv {
@@ -12,7 +13,6 @@ namespace {
 constexpr int MAX_STEPS = 5;
 constexpr double DAY = 86'400'000;
 constexpr double DAYS_IN_MONTH = 30.44;
-constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 /// The first of 1, 2, 5, 10, 20, 50, ... that is not below `least`.
 double roundStep(double least) {
@@ -76,7 +76,7 @@ ChartAxis dateAxis(Date first, Date last) {
                  .tm_isdst = -1};
     const double at = static_cast<double>(std::mktime(&tick)) * 1000;
     if (at < axis.minimum || at > axis.maximum) continue;
-    const std::string name = !byDays && step >= 12 ? "" : std::string(MONTHS[tick.tm_mon]) + " ";
+    const std::string name = !byDays && step >= 12 ? "" : shortMonthName(tick.tm_mon) + " ";
     axis.ticks.push_back({at, name + std::to_string(byDays ? tick.tm_mday : 1900 + tick.tm_year)});
   }
   return axis;

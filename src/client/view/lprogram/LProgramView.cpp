@@ -61,11 +61,7 @@ void LProgramView::createListPage(ui::Box& page) {
     emptyTotals.setPresent(programs.isArray() && programs.size() == 0);
   }));
   lstAllCollapsed_->on(DonateEvent::DONATE, [this] { raise(DonateEvent::DONATE); });
-  page.on(LProgramEvent::PROGRAM_SELECTED, [this](LProgramEvent& event) {
-    chosenRow_ = ui::Stage::current().focus().focused();
-    showExpandedProgram(Account{event.data});
-    programExpHeader_->parent()->setFocus();
-  });
+  page.on(LProgramEvent::PROGRAM_SELECTED, [this](LProgramEvent& event) { onProgramSelected(Account{event.data}); });
 }
 
 void LProgramView::createAccountPage(ui::Box& page) {
@@ -102,6 +98,12 @@ void LProgramView::setState(State state) {
     if (hadFocus && chosenRow_) chosenRow_->setFocus();
     raise(NavigationEvent::HIDE_BACK);
   }
+}
+
+void LProgramView::onProgramSelected(const Account& account) {
+  chosenRow_ = ui::Stage::current().focus().focused();
+  showExpandedProgram(account);
+  programExpHeader_->parent()->setFocus();
 }
 
 void LProgramView::showExpandedProgram(const Account& account) {

@@ -45,6 +45,7 @@ protected:
 private:
   void createListPage(ui::Box& page);
   void createAccountPage(ui::Box& page);
+  void onProgramSelected(const Account& account);
 
   void requestAlerts();
   void requestTotals();

@@ -6,6 +6,7 @@
 #include "client/view/custcomps/Button.h"
 #include "client/view/iscroller/IPhoneScrollerManager.h"
 #include "client/view/lprogram/LProgramEvent.h"
+#include "ui/Stage.h"
 
 namespace qv {
 
@@ -29,7 +30,7 @@ void ProgramExtRenderer::createChildren() {
   deleteButton_ = addAction("Delete", [this] { onDelConfirm(); });
 
   expandedWarning_ = &addPage<ExpExpirationWarning>();
-  expandedWarning_->on(WarningEvent::CANCEL, [this] { showProgram(); });
+  expandedWarning_->on(WarningEvent::CANCEL, [this] { leaveWarning(); });
   expandedWarning_->on(WarningEvent::SELECT, [this](WarningEvent& event) { dismissAlert(event.alert); });
 
   // Only an alert of the model's present lists can be dismissed from them.
@@ -67,9 +68,19 @@ void ProgramExtRenderer::showProgram() {
 }
 
 void ProgramExtRenderer::showWarning(const AccountAlert& alert) {
+  chosenBox_ = ui::Stage::current().focus().focused();
   expandedWarning_->setData(alert);
   setSelectedChild(expandedWarning_);
   expandedWarning_->setFocus();
+}
+
+void ProgramExtRenderer::leaveWarning() {
+  showProgram();
+  if (chosenBox_) {
+    chosenBox_->setFocus();
+  } else {
+    (expsContainer_->childCount() > 0 ? expsContainer_->childAt(0) : *updateButton_).setFocus();
+  }
 }
 
 void ProgramExtRenderer::redrawAlerts() {
@@ -81,7 +92,8 @@ void ProgramExtRenderer::dismissAlert(const AccountAlert& alert) {
   const auto data = Value::record({{"prID", account_.recID()}, {"alert", alert.record}});
   QuorvaneEvent(QuorvaneEvent::DISMISS_PROGRAM_WARNING, data).dispatch();
   redrawAlerts();
-  showProgram();
+  chosenBox_ = nullptr;
+  leaveWarning();
 }
 
 // Update
@@ -121,6 +133,10 @@ void ProgramExtRenderer::onGetLPAlerts(const Account& account, const RequestResu
   dispatchEvent(LProgramEvent(LProgramEvent::UPDATE_PROGRAM, account.record));
   redrawAlerts();
   updateButtons();
+  // The button lost the focus when it was disabled.
+  if (shows(account.recID()) && updateButton_->isUsable() && !ui::Stage::current().focus().focused()) {
+    updateButton_->setFocus();
+  }
 }
 
 // Delete

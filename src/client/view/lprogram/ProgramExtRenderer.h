@@ -39,6 +39,8 @@ private:
 
   void showProgram();
   void showWarning(const AccountAlert& alert);
+  /// Turns back to the account, and gives the keyboard its place there.
+  void leaveWarning();
   void redrawAlerts();
   void dismissAlert(const AccountAlert& alert);
 
@@ -56,6 +58,7 @@ private:
   ui::Component* updateButton_ = nullptr;
   ui::Component* deleteButton_ = nullptr;
   ExpExpirationWarning* expandedWarning_ = nullptr;
+  Weak<ui::Component> chosenBox_;  ///< The compact alert that is shown in full.
 
   Account account_;
   std::map<std::string, Requests> requests_;  ///< By record id.
