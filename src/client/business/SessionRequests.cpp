@@ -29,7 +29,8 @@ void StartupDataRequest::sendRequest(List arguments) {
 }
 
 void StartupDataRequest::onResult(const RequestResult& result) {
-  if (result.isSuccessfull) {
+  // An answer that holds no session says nothing about the stored auto-login value either.
+  if (result.isSuccessfull && result.data.isRecord()) {
     const SessionData session{result.data};
     model_.hasConfirmedUser = session.isLoggedIn();
     takeSession(model_, session);

@@ -59,7 +59,7 @@ TEST_F(CachedRequestTest, OnlySuccessfulAnswersReachTheCache) {
                                                           {E::GET_CERTIFICATION, "WidgetService.getCert"},
                                                           {E::GET_PRIVACY_STMT, "WidgetService.getPrivacyStatement"}};
   for (const auto& [type, method] : requests) {
-    for (const char* refusal : {"{'result': false}", "{'result': true, 'special_error': {}}"}) {
+    for (const char* refusal : {"{'result': false}", "{'result': true, 'special_error': {}}", "{'result': true}"}) {
       backend.reply(method, json(refusal));
       ask(type);
     }
@@ -67,7 +67,8 @@ TEST_F(CachedRequestTest, OnlySuccessfulAnswersReachTheCache) {
     EXPECT_FALSE(ask(type).isSuccessfull);
     EXPECT_THAT(relayed(), IsEmpty()) << method;
 
-    backend.reply(method, json("{'result': true, 'data': {'auth': {'auto_login_value': 'key'}}}"));
+    backend.reply(method, json("{'result': true, 'data': {'auth': {'auto_login_value': 'key'}},"
+                               "'programs': [], 'cert': 'Certified', 'privacy': 'Terms'}"));
     ask(type);
     EXPECT_THAT(relayed(), ElementsAre("keep " + std::string(type.result.name)));
   }

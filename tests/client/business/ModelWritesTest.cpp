@@ -49,6 +49,8 @@ TEST_F(ModelWritesTest, StartUpTakesTheSession) {
   EXPECT_EQ(storedAutoLogin(), "   ");
 
   startUp("null");
+  EXPECT_EQ(storedAutoLogin(), "   ") << "that is no session at all";
+  startUp("{}");
   EXPECT_EQ(storedAutoLogin(), "");
   EXPECT_TRUE(model.showGift);
   EXPECT_EQ(model.websiteType.get(), "type2");

@@ -11,7 +11,8 @@
 namespace qv {
 
 /// Only a session that the user wants remembered is cached; any other answer deletes the user's files.
-struct StandaloneStartupDataRequest : CachedRequest<StartupDataRequest, QuorvaneEvent::GET_STARTUP_DATA> {
+struct StandaloneStartupDataRequest
+    : CachedRequest<StartupDataRequest, QuorvaneEvent::GET_STARTUP_DATA, &Value::isRecord> {
   void relay(const RequestResult& result) override;
 };
 
@@ -26,7 +27,7 @@ struct StandaloneLogoutRequest : LogoutRequest {
   void onFault() override { onResult({}); }
 };
 
-struct StandaloneGetLPRequest : CachedRequest<GetLPRequest, QuorvaneEvent::GET_USER_LPS> {};
+struct StandaloneGetLPRequest : CachedRequest<GetLPRequest, QuorvaneEvent::GET_USER_LPS, &Value::isArray> {};
 
 /// Fails without an alert while there is no network.
 struct StandaloneGetAllAlertsRequest : GetAllAlertsRequest {
@@ -38,8 +39,10 @@ struct StandaloneGetBestPartnerRequest : GetBestPartnerRequest {
   void onFault() override {}
 };
 
-struct StandaloneGetCertificationRequest : CachedRequest<GetCertificationRequest, QuorvaneEvent::GET_CERTIFICATION> {};
+struct StandaloneGetCertificationRequest
+    : CachedRequest<GetCertificationRequest, QuorvaneEvent::GET_CERTIFICATION, &Value::isText> {};
 
-struct StandaloneGetPrivacyRequest : CachedRequest<GetPrivacyRequest, QuorvaneEvent::GET_PRIVACY_STMT> {};
+struct StandaloneGetPrivacyRequest : CachedRequest<GetPrivacyRequest, QuorvaneEvent::GET_PRIVACY_STMT, &Value::isText> {
+};
 
 }  // namespace qv
