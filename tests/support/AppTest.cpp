@@ -5,19 +5,19 @@
 
 namespace qv::test {
 
-AppTest::AppTest() {
+App::App() {
   host.store().write(Value::record({{QVCookie::SKIP_WELCOME, true}}));
   host.page.keepSettingsInCookies();
 }
 
-void AppTest::start(HostKind kind) {
+void App::start(HostKind kind) {
   quit();
   backend.connection.forgetCookies();
   application_.emplace(host.platform(kind));
   user.settle();
 }
 
-void AppTest::startSignedIn(HostKind kind) {
+void App::startSignedIn(HostKind kind) {
   const auto value = backend.service.grantAutoLogin();
   if (kind == HostKind::Web) {
     host.page.cookies[QVCookie::AUTO_LOGIN_VALUE] = value;
@@ -27,11 +27,11 @@ void AppTest::startSignedIn(HostKind kind) {
   start(kind);
 }
 
-void AppTest::setStartOptions(std::string_view options) {
+void App::setStartOptions(std::string_view options) {
   host.page.returns("getStartOptions", json(options));
 }
 
-void AppTest::signIn(bool remember, std::string_view login, std::string_view password) {
+void App::signIn(bool remember, std::string_view login, std::string_view password) {
   if (model().loginRegisterScreen) user.click(MessageStore::LF_REGISTER_QUESTION);
   user.fill("userName", login);
   user.fill("password", password);
@@ -39,7 +39,7 @@ void AppTest::signIn(bool remember, std::string_view login, std::string_view pas
   user.click("signIn");
 }
 
-std::string AppTest::selectedMenuItem() {
+std::string App::selectedMenuItem() {
   for (const auto* item : user.find<MainView>().menu().children()) {
     if (item->isIn(ui::Selected)) return item->name();
   }

@@ -15,9 +15,9 @@ namespace qv::test {
 
 /// The whole application in front of the stand-in service, and a user in front of it. The welcome screen has been
 /// dismissed for good.
-class AppTest : public testing::Test {
-protected:
-  AppTest();
+class App {
+public:
+  App();
 
   /// Starts the application; a second call is a restart, which loses the session's cookie and keeps the storage.
   void start(HostKind kind = HostKind::Desktop);
@@ -47,5 +47,7 @@ protected:
 private:
   std::optional<Application> application_;
 };
+
+class AppTest : public testing::Test, public App {};
 
 }  // namespace qv::test

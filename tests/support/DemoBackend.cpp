@@ -1,11 +1,7 @@
 #include "support/DemoBackend.h"
 
-#include "amf/Packet.h"
-
 namespace qv::test {
-namespace {
 
-/// Empty when the request is no remote call.
 amf::Message messageOf(const HttpRequest& request) {
   const auto packet = amf::decodePacket(request.body);
   return packet && !packet->messages.empty() ? packet->messages.front() : amf::Message{};
@@ -14,8 +10,6 @@ amf::Message messageOf(const HttpRequest& request) {
 HttpResponse responseWith(amf::Message message) {
   return ScriptedHttp::ok(amf::encodePacket({{std::move(message)}}));
 }
-
-}  // namespace
 
 DemoBackend::DemoBackend(TestHost& host)
     : service({.authKey = host.settings.authKey,

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "amf/Packet.h"
 #include "demo/service/DemoConnection.h"
 #include "support/TestHost.h"
 
 namespace qv::test {
+
+/// Empty when the request is no remote call.
+amf::Message messageOf(const HttpRequest& request);
+HttpResponse responseWith(amf::Message message);
 
 /// Puts the stand-in service behind a host's network, with one cookie jar and on the host's calendar. Make it before
 /// the client. Methods are named in full, as "UserService.getProfile".

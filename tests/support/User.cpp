@@ -117,11 +117,16 @@ bool User::wheelTowards(const Target& target) {
   return false;
 }
 
-Point User::aim(const Target& target) {
+std::optional<Point> User::approach(const Target& target) {
   for (int turn = 0; turn < MAX_WHEEL_TURNS; ++turn) {
-    if (const auto point = reach(target)) return *point;
+    if (const auto point = reach(target)) return point;
     if (!wheelTowards(target)) break;
   }
+  return std::nullopt;
+}
+
+Point User::aim(const Target& target) {
+  if (const auto point = approach(target)) return *point;
   giveUp("no way to reach " + (target.component_ ? "the component" : '"' + target.words_ + '"'));
 }
 

@@ -74,6 +74,8 @@ public:
 
   // The pointer
 
+  /// Where to click the target, which is wheeled into view if need be. Nothing when it is missing or covered.
+  std::optional<Point> approach(const Target& target);
   void hover(const Target& target);
   void click(const Target& target);
   void doubleClick(const Target& target);
