@@ -136,6 +136,9 @@ void paint(QPainter& painter, const PictureShape& shape) {
   const auto fromY = bands(0, raster.height(), slice.top * sy, slice.bottom * sy);
   const auto toX = bands(target.x(), target.width(), slice.left * kept, slice.right * kept);
   const auto toY = bands(target.y(), target.height(), slice.top * kept, slice.bottom * kept);
+  // Stretched bands are flat or nearly so, and repeating their pixels costs a fraction of smoothing them.
+  const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, kept < scale);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const QRectF to(QPointF(toX[column], toY[row]), QPointF(toX[column + 1], toY[row + 1]));
@@ -144,6 +147,7 @@ void paint(QPainter& painter, const PictureShape& shape) {
       if (!to.isEmpty()) painter.drawPixmap(to, raster, QRectF(from.topLeft(), from.size().expandedTo({1, 1})));
     }
   }
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, wasSmooth);
 }
 
 QRectF extentOf(const PathShape& shape) {
