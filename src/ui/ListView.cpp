@@ -115,10 +115,20 @@ double ListView::rowHeight(int index) {
     if (spare_.empty()) spare_.push_back(&addChild(makeRow_()));
     row = rows_[index] = spare_.back();
     spare_.pop_back();
+    sortIn(*row, index);
     row->setPresent(true);
     fillRow_(*row, index);
   }
   return std::max(MIN_ROW_HEIGHT, row->preferredHeight(rowWidth_)) + style().verticalGap;
+}
+
+/// Tab follows the order of the children. Only the view with a new row moves, since a host builds anew whatever does.
+void ListView::sortIn(Component& row, int index) {
+  auto others = children();
+  std::erase(others, &row);
+  const auto next = rows_.upper_bound(index);
+  setChildIndex(row,
+                std::find(others.begin(), others.end(), next == rows_.end() ? nullptr : next->second) - others.begin());
 }
 
 void ListView::releaseRowsOutside(int first, int end) {
@@ -189,9 +199,7 @@ void ListView::layoutChildren() {
 
   for (int index = first_; index < end; ++index) {
     const double height = rowHeight(index);
-    Component& row = *rowAt(index);
-    setChildIndex(row, index - first_);  // Tab follows the order of the children.
-    row.place({area.x, y, rowWidth_, height - style().verticalGap});
+    rowAt(index)->place({area.x, y, rowWidth_, height - style().verticalGap});
     y += height;
   }
   for (auto* row : spare_) row->setPresent(false);

@@ -65,6 +65,7 @@ private:
   void setRowFunctions(std::function<std::unique_ptr<Component>()> makeRow,
                        std::function<void(Component&, int)> fillRow);
   double rowHeight(int index);
+  void sortIn(Component& row, int index);
   void releaseRowsOutside(int first, int end);
   void settleAnchor();
   int fillView(double height);
