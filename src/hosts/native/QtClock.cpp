@@ -8,6 +8,8 @@
 namespace qv::native {
 namespace {
 
+constexpr int SAVED_FRAMES = 3;
+
 int toInterval(double milliseconds) {
   if (!(milliseconds > 0)) return 0;
   return static_cast<int>(std::min<double>(std::ceil(milliseconds), std::numeric_limits<int>::max()));
@@ -46,15 +48,16 @@ Subscription QtClock::requestFrame(std::function<void()> callback) {
 }
 
 void QtClock::runFrame() {
-  // Timers fire a little late. Counting from the planned moment keeps the rate; after a pause the count starts anew.
+  // Timers fire a little late, and counting from the planned moment keeps the rate. A rest saves up a few frames, so
+  // that steps which each need one, as those of the start-up, do not wait for one another.
   constexpr double period = 1000 / FRAME_RATE;
-  const double start = elapsed();
-  nextFrame_ = (start - nextFrame_ < period ? nextFrame_ : start) + period;
+  nextFrame_ = std::max(nextFrame_, elapsed() - SAVED_FRAMES * period) + period;
 
   const auto last = lastRequest_;
   while (!frameRequests_.empty() && frameRequests_.begin()->first <= last) {
     frameRequests_.extract(frameRequests_.begin()).mapped()();
   }
+  if (frameRequests_.empty()) frameTimer_.stop();
   if (frameEnded) frameEnded();
 }
 

@@ -70,7 +70,9 @@ void PropsStore::clear() {
 
 void PropsStore::save(const Value& settings) {
   unsaved_.reset();
-  if (!files_.write(FILE_NAME, toBytes(toJson(settings)))) unsaved_ = settings;
+  // Writing waits for the disk, and each start-up stores what is there already.
+  const Bytes content = toBytes(toJson(settings));
+  if (files_.read(FILE_NAME) != content && !files_.write(FILE_NAME, content)) unsaved_ = settings;
 }
 
 }  // namespace qv::native
