@@ -59,7 +59,7 @@ Value sessionReply(const Call& call, const std::string& autoLogin) {
   return success(Value::record({
       {"auth", Value::record({{"is_login", call.user() != nullptr}, {"auto_login_value", autoLogin}})},
       {"partner_data", call.state.partnerData},
-      {"settings", Value::record({{"show_gift", call.state.showGift}})},
+      {"settings", Value::record({{"show_gift", true}})},
   }));
 }
 

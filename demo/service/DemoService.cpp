@@ -93,11 +93,6 @@ void DemoService::setWebsiteType(const std::string& type) {
   state_->partnerData.set("website_api_type", type);
 }
 
-void DemoService::setShowGift(bool show) {
-  const std::lock_guard lock(mutex_);
-  state_->showGift = show;
-}
-
 std::vector<int> DemoService::registeredBonuses(const std::string& login) const {
   const std::lock_guard lock(mutex_);
   if (login.empty()) return state_->visitorBonuses;

@@ -36,7 +36,6 @@ public:
   void setPartnerMessage(const std::string& id, const std::string& title, const std::string& content);
   /// "type1" for a company's site, "type2" for the service's own.
   void setWebsiteType(const std::string& type);
-  void setShowGift(bool show);
 
   /// The ids of the bonuses that `login` has registered for, oldest first; the empty login stands for visitors.
   std::vector<int> registeredBonuses(const std::string& login = DEMO_LOGIN) const;

@@ -78,7 +78,6 @@ struct State {
   Tokens sessions;
   Tokens autoLogins;
   Value partnerData;
-  bool showGift = true;
   int lastAccountId = 0;
   int lastAlertId = 0;
   std::vector<int> visitorBonuses;

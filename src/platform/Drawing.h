@@ -40,8 +40,7 @@ struct RectShape {
   Rect rect;
   Corners corners{};
   std::optional<Color> fill;
-  std::optional<Color> fillBottom;  ///< Makes the fill a gradient from top to bottom.
-  std::optional<Stroke> border;     ///< Lies inside the rectangle.
+  std::optional<Stroke> border;  ///< Lies inside the rectangle.
 
   bool operator==(const RectShape&) const = default;
 };

@@ -28,7 +28,7 @@ struct Filters {
   bool operator==(const Filters&) const = default;
 };
 
-enum class Role { None, Button, Link, CheckBox, Radio, TextField, ComboBox, List, ListItem, Image, Dialog, ToolTip };
+enum class Role { None, Button, Link, CheckBox, Radio, TextField, ComboBox, List, ListItem, Dialog, ToolTip };
 
 /// What assistive technology is told about a surface.
 struct Accessible {
@@ -115,8 +115,6 @@ public:
 struct FieldOptions {
   TextFormat format;
   bool masked = false;
-  bool editable = true;
-  int maxLength = 0;  ///< In characters; 0 for no limit.
 
   bool operator==(const FieldOptions&) const = default;
 };

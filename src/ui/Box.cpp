@@ -57,12 +57,8 @@ void Box::setDirection(Direction direction) {
   if (std::exchange(direction_, direction) != direction) invalidateSize();
 }
 
-double Box::gap() const {
-  return direction_ == Direction::Horizontal ? style().horizontalGap : style().verticalGap;
-}
-
 double Box::gaps(const Children& children) const {
-  return children.empty() ? 0 : gap() * static_cast<double>(children.size() - 1);
+  return children.empty() ? 0 : style().gap * static_cast<double>(children.size() - 1);
 }
 
 std::vector<double> Box::widths(const Children& children, double room) const {
@@ -117,12 +113,12 @@ void Box::arrange(const Rect& area) {
 
   if (direction_ == Direction::Horizontal) {
     double x = area.x + alignedOffset(horizontal, area.width, sum(width) + gaps(children));
-    for (std::size_t i = 0; i < children.size(); x += width[i++] + gap()) {
+    for (std::size_t i = 0; i < children.size(); x += width[i++] + style().gap) {
       children[i]->place({x, area.y + alignedOffset(vertical, area.height, height[i]), width[i], height[i]});
     }
   } else {
     double y = area.y + alignedOffset(vertical, area.height, sum(height) + gaps(children));
-    for (std::size_t i = 0; i < children.size(); y += height[i++] + gap()) {
+    for (std::size_t i = 0; i < children.size(); y += height[i++] + style().gap) {
       children[i]->place({area.x + alignedOffset(horizontal, area.width, width[i]), y, width[i], height[i]});
     }
   }

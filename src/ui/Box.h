@@ -14,7 +14,6 @@ class Box : public Container {
 public:
   explicit Box(Direction direction = Direction::Vertical) : direction_(direction) {}
 
-  Direction direction() const { return direction_; }
   void setDirection(Direction direction);
 
 protected:
@@ -25,7 +24,6 @@ protected:
 private:
   using Children = std::vector<Component*>;
 
-  double gap() const;
   double gaps(const Children& children) const;
   std::vector<double> widths(const Children& children, double room) const;
   std::vector<double> heights(const Children& children, const std::vector<double>& widths, double room) const;

@@ -58,10 +58,6 @@ class RadioButton;
 
 /// Keeps at most one of its buttons selected. Raises CHANGE when the user selects another.
 class RadioButtonGroup : public EventDispatcher {
-public:
-  RadioButton* selection() const { return selection_.get(); }
-
-private:
   friend class RadioButton;
 
   Weak<RadioButton> selection_;
@@ -72,7 +68,6 @@ class RadioButton : public ToggleButton {
 public:
   explicit RadioButton(const TextSource& label = {}, std::string styleName = {});
 
-  RadioButtonGroup* group() const { return group_.get(); }
   void setGroup(RadioButtonGroup* group);
   void setSelected(bool selected) override;
 

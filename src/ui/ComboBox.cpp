@@ -8,6 +8,7 @@
 namespace qv::ui {
 namespace {
 
+constexpr int VISIBLE_ROWS = 8;
 constexpr double MARGIN = 4;          // Between the list and the panel's edges.
 constexpr double TYPING_PAUSE = 800;  // After this long, a letter begins a new word.
 
@@ -81,11 +82,10 @@ void ComboBox::open() {
   list.scrollToIndex(selected_);
 
   const Rect box = stageBounds();
-  const double width = std::max(box.width, dropdownWidth_);
-  const double height = std::min(count, visibleRows_) * rowHeight + list.style().padding.vertical();
+  const double height = std::min(count, VISIBLE_ROWS) * rowHeight + list.style().padding.vertical();
   const bool fitsBelow = box.bottom() + height <= Scene::SIZE.height - MARGIN;
-  list.set({.width = width, .height = height});
-  list.move(std::max(0.0, std::min(box.x, Scene::SIZE.width - MARGIN - width)),
+  list.set({.width = box.width, .height = height});
+  list.move(std::max(0.0, std::min(box.x, Scene::SIZE.width - MARGIN - box.width)),
             fitsBelow ? box.bottom() + 1 : std::max(MARGIN, box.y - 1 - height));
 
   const auto closeIfOutside = [this, &list](PointerEvent& event) {
@@ -107,7 +107,7 @@ void ComboBox::close() {
 
 void ComboBox::handleKey(KeyEvent& event) {
   const int current = isOpen() ? dropdown_->selectedIndex() : selected_;
-  auto next = rowForKey(event.key, current, static_cast<int>(items_.size()), visibleRows_ - 1);
+  auto next = rowForKey(event.key, current, static_cast<int>(items_.size()), VISIBLE_ROWS - 1);
   if (event.key == Key::Other && !event.text.empty()) next = findByLetters(event.text, current);
 
   if (next && isOpen()) {

@@ -30,10 +30,6 @@ public:
   int selectedIndex() const { return selected_; }
   void setSelectedIndex(int index);
 
-  /// How many rows the list shows at once.
-  void setRowCount(int rows) { visibleRows_ = rows; }
-  /// By default the list is as wide as the box.
-  void setDropdownWidth(double width) { dropdownWidth_ = width; }
   /// Lets `prepare` give each new list a renderer of its own in place of the plain labels.
   void setItemRenderer(std::function<void(ListView&)> prepare) { prepareList_ = std::move(prepare); }
 
@@ -56,8 +52,6 @@ private:
   std::vector<std::string> items_;
   std::string prompt_;
   int selected_ = -1;
-  int visibleRows_ = 8;
-  double dropdownWidth_ = 0;
   std::function<void(ListView&)> prepareList_;
   Weak<ListView> dropdown_;
   std::vector<Subscription> whileOpen_;

@@ -148,12 +148,8 @@ void Component::setVisible(bool visible) {
   if (creationComplete_) raise(visible ? UiEvent::SHOW : UiEvent::HIDE);
 }
 
-void Component::setIncludeInLayout(bool include) {
-  if (std::exchange(includeInLayout_, include) != include && parent_) parent_->invalidateSize();
-}
-
 void Component::setPresent(bool present) {
-  setIncludeInLayout(present);
+  if (std::exchange(includeInLayout_, present) != present && parent_) parent_->invalidateSize();
   setVisible(present);
 }
 

@@ -150,8 +150,6 @@ public:
   /// A component that is only hidden keeps its room.
   bool visible() const { return visible_; }
   void setVisible(bool visible);
-  bool includeInLayout() const { return includeInLayout_; }
-  void setIncludeInLayout(bool include);
   /// Shows and includes, or hides and leaves out.
   void setPresent(bool present);
   /// On the stage, and visible with all its ancestors.
@@ -253,7 +251,6 @@ protected:
   /// Places a child by its distances from the edges of `area`.
   static void placeFreely(Component& child, const Rect& area);
   /// How far the children are shifted up and to the left.
-  Point scrollOffset() const { return scrollOffset_; }
   void setScrollOffset(Point offset);
 
 private:

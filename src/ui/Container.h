@@ -16,7 +16,6 @@ enum class Scrolling {
 /// A component whose children can be scrolled. Positions count pixels.
 class Container : public Component {
 public:
-  Scrolling scrolling() const { return scrolling_; }
   void setScrolling(Scrolling scrolling);
 
   Point scrollPosition() const { return position_; }

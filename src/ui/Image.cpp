@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Platform.h"
 #include "ui/PictureLoader.h"
 
 namespace qv::ui {
@@ -34,15 +33,10 @@ void Image::load(std::string_view address) {
   source_ = loadPicture(address, [this](PictureRef picture) { loaded(std::move(picture)); });
 }
 
-void Image::decode(Bytes bytes) {
-  auto& scene = Platform::current().scene;
-  source_ = scene.decodePicture(std::move(bytes), [this](PictureRef picture) { loaded(std::move(picture)); });
-}
-
 void Image::loaded(PictureRef picture) {
   const bool broken = !picture;
   show(std::move(picture), broken);
-  raise(broken ? FAILED : COMPLETE);
+  if (broken) raise(FAILED);
 }
 
 void Image::show(PictureRef picture, bool broken) {

@@ -10,8 +10,7 @@ namespace qv::ui {
 /// shows the style's "source"; after a failed load, the style's "brokenImageSkin". Type selector: "Image".
 class Image : public Component {
 public:
-  static constexpr EventType<UiEvent> COMPLETE{"complete"};  ///< A download or a decoding ended with a picture.
-  static constexpr EventType<UiEvent> FAILED{"ioError"};
+  static constexpr EventType<UiEvent> FAILED{"ioError"};  ///< A load ended without a picture.
 
   explicit Image(PictureRef picture = nullptr);
   /// Follows the observable picture.
@@ -24,7 +23,6 @@ public:
   void setPicture(PictureRef picture);
   void bindPicture(const Observable<PictureRef>& picture);
   void load(std::string_view address);
-  void decode(Bytes bytes);
 
   /// False keeps a small picture at its own size; a large one still shrinks to fit.
   void setScaleContent(bool scale);
@@ -36,7 +34,7 @@ protected:
 
   /// Holds a subclass's own way of loading, so that whatever sets another picture ends it.
   void holdLoad(Subscription load) { source_ = std::move(load); }
-  /// Ends a load: shows the picture and raises COMPLETE, or with null the broken image and FAILED.
+  /// Ends a load: shows the picture, or with null shows the broken image and raises FAILED.
   void loaded(PictureRef picture);
 
 private:

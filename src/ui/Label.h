@@ -48,7 +48,6 @@ public:
   void setText(const TextSource& text);
   /// Formatted text. Its images are loaded from addresses completed against the service's base address.
   void setHtmlText(const TextSource& markup);
-  const RichText& richText() const { return content_.text; }
 
   void setFlow(Flow flow);
   void setTruncateToFit(bool truncate) { setFlow(truncate ? Flow::Ellipsis : Flow::Natural); }

@@ -119,7 +119,7 @@ double ListView::rowHeight(int index) {
     row->setPresent(true);
     fillRow_(*row, index);
   }
-  return std::max(MIN_ROW_HEIGHT, row->preferredHeight(rowWidth_)) + style().verticalGap;
+  return std::max(MIN_ROW_HEIGHT, row->preferredHeight(rowWidth_)) + style().gap;
 }
 
 /// Tab follows the order of the children. Only the view with a new row moves, since a host builds anew whatever does.
@@ -199,7 +199,7 @@ void ListView::layoutChildren() {
 
   for (int index = first_; index < end; ++index) {
     const double height = rowHeight(index);
-    rowAt(index)->place({area.x, y, rowWidth_, height - style().verticalGap});
+    rowAt(index)->place({area.x, y, rowWidth_, height - style().gap});
     y += height;
   }
   for (auto* row : spare_) row->setPresent(false);

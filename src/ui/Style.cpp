@@ -49,7 +49,6 @@ void Style::applyText(std::string_view name, const Value& value) {
   if (name == "linkColor") text.linkColor = toRgb(value).value_or(text.linkColor);
   if (name == "fontSize") text.size = std::clamp(value.numberOr(text.size), 1.0, 100.0);
   if (name == "fontWeight") text.bold = value.text() == "bold";
-  if (name == "fontStyle") text.italic = value.text() == "italic";
   if (name == "textDecoration") text.underline = value.text() == "underline";
   if (name == "textAlign") text.align = toAlignment<TextAlign>(value);
   if (name == "leading") text.leading = value.numberOr(0);
@@ -63,19 +62,15 @@ void Style::applyLayout(std::string_view name, const Value& value) {
   if (name == "paddingRight") padding.right = value.numberOr(0);
   if (name == "paddingBottom") padding.bottom = value.numberOr(0);
   if (name == "paddingLeft") padding.left = value.numberOr(0);
-  if (name == "gap" || name == "horizontalGap") horizontalGap = value.numberOr(0);
-  if (name == "gap" || name == "verticalGap") verticalGap = value.numberOr(0);
+  if (name == "gap") gap = value.numberOr(0);
   if (name == "horizontalAlign") horizontalAlign = toAlignment<Align>(value);
   if (name == "verticalAlign") verticalAlign = toAlignment<Align>(value);
 }
 
 void Style::resolveBackground() {
-  if (const auto rgb = color("backgroundColor")) {
-    box_.fill = Color{*rgb, number("backgroundAlpha", 1)};
-    if (const auto bottom = color("backgroundColorBottom")) box_.fillBottom = Color{*bottom, box_.fill->alpha};
-  }
+  if (const auto rgb = color("backgroundColor")) box_.fill = Color{*rgb, number("backgroundAlpha", 1)};
   if (const auto rgb = color("borderColor")) {
-    const Stroke border{{*rgb, number("borderAlpha", 1)}, number("borderThickness", 1)};
+    const Stroke border{{*rgb}, number("borderThickness", 1)};
     if (border.width > 0) box_.border = border;
   }
   if (box_.fill || box_.border) box_.corners = toQuad((*this)["cornerRadius"]);

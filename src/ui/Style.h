@@ -12,13 +12,12 @@ namespace qv::ui {
 
 /// The look of one component in its present state: the rules that apply to it, and what every component reads of them.
 ///
-///     text, inherited  color, linkColor, fontSize, fontWeight ("bold"), fontStyle ("italic"), leading,
-///                      textDecoration ("underline"), textAlign ("left", "center", "right")
+///     text, inherited  color, linkColor, fontSize, fontWeight ("bold"), leading, textDecoration ("underline"),
+///                      textAlign ("left", "center", "right")
 ///     layout           width, height, padding (one number, or top, right, bottom, left), paddingTop and its like,
-///                      gap, horizontalGap, verticalGap, horizontalAlign ("left", "center", "right"),
-///                      verticalAlign ("top", "middle", "bottom")
-///     background       backgroundColor, backgroundColorBottom, backgroundAlpha, borderColor, borderThickness,
-///                      borderAlpha, cornerRadius (one number, or four), backgroundImage, backgroundSlice (as padding)
+///                      gap, horizontalAlign ("left", "center", "right"), verticalAlign ("top", "middle", "bottom")
+///     background       backgroundColor, backgroundAlpha, borderColor, borderThickness,
+///                      cornerRadius (one number, or four), backgroundImage, backgroundSlice (as padding)
 ///     effects          opacity, shadowColor, shadowAlpha, shadowBlur, shadowY
 ///
 /// Null takes back a colour or a picture that an earlier rule gave.
@@ -41,8 +40,7 @@ public:
   Length width;
   Length height;
   Insets padding;
-  double horizontalGap = 0;
-  double verticalGap = 0;
+  double gap = 0;
   Align horizontalAlign = Align::Start;
   Align verticalAlign = Align::Start;
   double opacity = 1;

@@ -53,11 +53,6 @@ void TextInput::setDisplayAsPassword(bool masked) {
   invalidateProperties();
 }
 
-void TextInput::setMaxChars(int count) {
-  options_.maxLength = count;
-  invalidateProperties();
-}
-
 void TextInput::commitProperties() {
   options_.format = style().text;
   field_->setOptions(options_);

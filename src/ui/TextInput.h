@@ -17,8 +17,6 @@ public:
 
   bool displayAsPassword() const { return options_.masked; }
   void setDisplayAsPassword(bool masked);
-  /// 0 for no limit.
-  void setMaxChars(int count);
   /// The ASCII characters that the user may enter, with ranges as in "0-9."; empty for any character.
   void setRestrict(std::string allowed) { restrict_ = std::move(allowed); }
 

@@ -29,7 +29,6 @@ VBox& addFrame(Component& parent) {
   menu.add<Button>({.width = 44, .height = 24}, "Totals", "btnMenuDown");
   for (const char* tab : {"Bonus", "Support", "Sign Out"})
     menu.add<Button>({.width = 48, .height = 24}, tab, "btnMenuUp");
-  menu.add<Button>({.width = FILL, .height = 24}, "Back", "backButton");
 
   auto& area = view.add<VBox>({.style = "workAreaBack", .width = FILL, .height = FILL});
   auto& strip = area.add<HBox>({.style = "workAreaHeader", .width = FILL, .height = 25});
@@ -41,10 +40,10 @@ VBox& addFrame(Component& parent) {
 void addAccounts(Component& body) {
   auto& card = body.add<VBox>({.style = "card", .width = FILL, .gap = 2});
   for (const auto& [program, balance] : {std::pair("Northwind Miles", "48,200"), {"Harbour Rewards", "9,750"}}) {
-    auto& row = card.add<HBox>({.style = "listRow", .width = FILL});
+    auto& row = card.add<HBox>({.style = "itemHeader", .width = FILL});
     row.add<Image>({.style = "imageExpand"});
     row.add<Label>({.style = "heading", .width = FILL}, program);
-    row.add<Label>({.style = "accountText"}, balance);
+    row.add<Label>({.style = "programValue"}, balance);
     row.add<Label>({.style = "tripText"}, "+1,200");
     card.add<Rule>();
   }
@@ -60,7 +59,6 @@ void addForm(Component& body) {
   form.add<Label>({.style = "muted"}, "Balances are updated every day.");
   form.add<ComboBox>({.width = FILL}).setItems({"Northwind Miles", "Harbour Rewards"});
   form.add<TextInput>({.width = FILL}).setText("NW 204 881");
-  form.add<Label>({.style = "errorText"}, "This number is not known.");
   form.add<Label>({.style = "link"}, "Where do I find my number?");
   auto& buttons = form.add<HBox>({.style = "buttonRow", .width = FILL});
   buttons.add<Button>({.height = 24}, "Delete", "buttonRed");
@@ -79,8 +77,7 @@ void skinPage(VBox& page) {
   well.add<HBox>({.style = "calculatorComboBack", .width = 131, .height = 14})
       .add<Label>({.style = "calculatorComboList"}, "Select different program");
   auto& row = well.add<HBox>({.style = "buttonRow", .width = FILL});
-  row.add<CheckBox>({.width = FILL}, "Remember me", "checkBoxLarge").setSelected(true);
-  row.add<Button>({.style = "refreshButton"}).setAccessibleName("Refresh");
+  row.add<CheckBox>({.width = FILL}, "Remember me").setSelected(true);
   row.add<Button>("Continue", "continueButton");
 }
 
@@ -94,7 +91,8 @@ void picturesPage(VBox& page) {
                      "ExpAlert", "ExpDetailsButton"});
   addPictures(page, {"Visa", "MasterCard", "AmericanExpress", "Truste", "Verisign"});
   addPictures(page, {"SupportHelp1", "SupportHelp2"});
-  addPictures(page, {"Twitter", "Facebook", "BrokenImage"});
+  addPictures(page, {"Twitter", "Facebook", "BrokenImage", "RefreshButton", "CheckBoxUpIcon_Standalone",
+                     "CheckBoxUpSelectedIcon_Standalone", "TextField"});
   auto& item = page.add<Canvas>({.style = "card", .width = FILL});
   item.add<Text>({.width = FILL}, "An item that is only half open fades out above the sign that opens it fully.");
   item.add<Image>({.style = "imagePreOpenedLayer", .horizontalCenter = 0});

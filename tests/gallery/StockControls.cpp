@@ -67,7 +67,6 @@ void controlsPage(VBox& page) {
   password.setText("secret");
   auto& miles = addCaptioned<TextInput>(page, "Miles", "miles");
   miles.setRestrict("0-9");
-  miles.setMaxChars(6);
   miles.setText("25000");
   auto& email = addCaptioned<TextInput>(page, "E-mail", "email");
   email.setText("zoë@example");
@@ -88,9 +87,9 @@ void controlsPage(VBox& page) {
   for (const char* caption : {"Return", "One way"}) {
     auto& radio = trip.add<RadioButton>(caption);
     radio.setGroup(&trip.group);
-    radio.setSelected(!trip.group.selection());
+    radio.setSelected(trip.childCount() == 1);
+    radio.on(UiEvent::CHANGE, [&status, caption] { status.setText(caption); });
   }
-  trip.keep(trip.group.addEventListener(UiEvent::CHANGE, [&] { status.setText(trip.group.selection()->label()); }));
 
   addHeading(page, "Buttons");
   auto& buttons = addRow(page);

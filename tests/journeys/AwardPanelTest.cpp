@@ -25,16 +25,16 @@ protected:
 
 TEST_F(AwardPanel, EitherPanelOpensIntoViewAndTheKeyboardIsEnough) {
   openFirstItem();
-  const std::pair<const char*, const char*> panels[] = {{"selectProgram", "Borealine Glow"},
-                                                        {"selectEliteProgram", "Aurelian Laurels"}};
-  for (const auto& [strip, program] : panels) {
+  const std::array<const char*, 3> panels[] = {{"selectProgram", "Borealine Glow", "calculator-award-panel"},
+                                               {"selectEliteProgram", "Aurelian Laurels", "calculator-elite-panel"}};
+  for (const auto& [strip, program, picture] : panels) {
     tabTo(user.find(strip));
     user.press("Return");
     EXPECT_TRUE(user.sees("Ticket class:"));
     EXPECT_TRUE(user.sees("Solmara Sunrays"));
     tabTo(user.find<AwardViewItem>(program).selector.radioButton());
     user.press("Space");
-    user.screenshot(std::string("calculator-") + strip);
+    user.screenshot(picture);
     tabTo(user.find("x"));
     user.press("Return");
     EXPECT_EQ(ResultDictionary(model().resultData).program(model().selectedLPId.get()).name(), program);

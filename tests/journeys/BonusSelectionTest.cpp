@@ -75,8 +75,7 @@ TEST_F(BonusSelection, SelectedBonusesCountInTheirOwnProgramsGraphs) {
   EXPECT_THAT(user.all<CRadioButton>(), IsEmpty()) << "the airline's bonus is in the figures already";
   openCategory("Hotel:");
   toggle("Stay two nights in a row");
-  user.wait(SmartImage::LOAD_DELAY);
-  user.screenshot("offers-selected");
+  user.screenshotWithLogos("offers-selected");
   openCategory("Car Rental:");
   toggle("Rent an electric car");
   user.click("Back");

@@ -55,17 +55,13 @@ protected:
 
   int rowCount() { return user.find<ProgramList>().rowCount(); }
   bool hasBusyPointer() { return ui::Stage::current().pointer().isBusy(); }
-  void screenshotWithLogos(std::string_view name) {
-    user.wait(SmartImage::LOAD_DELAY);
-    user.screenshot(name);
-  }
 };
 
 TEST_F(Bonus, ARowLeadsToItsProgramsOffersAndBack) {
   openBonus();
   EXPECT_TRUE(user.sees("25,000"));
   EXPECT_TRUE(user.sees("(Credit Card)"));
-  screenshotWithLogos("bonus-list");
+  user.screenshotWithLogos("bonus-list");
 
   user.click("Aurelian Laurels");
   EXPECT_EQ(screen(), MainView::STATE_PARTER_OFFERS_BEST);
@@ -74,13 +70,13 @@ TEST_F(Bonus, ARowLeadsToItsProgramsOffersAndBack) {
   EXPECT_TRUE(user.sees("Limited Time Bonus Airline Offers"));
   EXPECT_TRUE(user.sees("Credit Card:")) << "the open category leaves the others their room";
   EXPECT_THAT(user.all<CRadioButton>(), IsEmpty());
-  screenshotWithLogos("offers-program");
+  user.screenshotWithLogos("offers-program");
 
   openCategory("Hotel:");
   EXPECT_THAT(categories(), ElementsAre("Airline:", "Hotel:*", "Car Rental:", "Credit Card:"));
   user.scrollTo("Regular Hotel Offers");
   user.wheel("Regular Hotel Offers", 1000);
-  screenshotWithLogos("offers-regular");
+  user.screenshotWithLogos("offers-regular");
 
   user.click("Back");
   EXPECT_EQ(screen(), MainView::STATE_LPROGRAM_BEST);
@@ -132,7 +128,7 @@ TEST_F(Bonus, ARowShowsWhatItsBestOfferHas) {
   EXPECT_THAT(texts,
               ElementsAre("Search", "The <b>Longest</b> Name of Any Loyalty Program", "up to", "1,234,567", "pts",
                           "elite  (Hotel)", "Zero", "from", "mi", "elite", "Bare", QuorvaneModelLocator::DONATE_DATA));
-  screenshotWithLogos("bonus-odd-values");
+  user.screenshotWithLogos("bonus-odd-values");
 }
 
 TEST_F(Bonus, TheLastRowAsksForADonation) {
@@ -186,7 +182,7 @@ TEST_F(Bonus, WhatTheServiceSendsIsNeitherMarkupNorAnAddressToRun) {
     EXPECT_TRUE(user.sees(text));
   }
   EXPECT_FALSE(user.sees("AND Elite"));
-  screenshotWithLogos("offers-odd-values");
+  user.screenshotWithLogos("offers-odd-values");
 
   user.click("Get this bonus!!!");
   EXPECT_THAT(backend.callsOf(REGISTRATION), ElementsAre(List{"7"}));
@@ -260,7 +256,7 @@ TEST_F(Bonus, TheSearchFindsTheOffersBetweenTwoPlaces) {
   EXPECT_THAT(backend.callsOf("WidgetService.suggestAirports"), IsEmpty());
   user.fill("textFrom", "new y");
   user.wait(500);
-  screenshotWithLogos("bonus-suggestions");
+  user.screenshotWithLogos("bonus-suggestions");
   user.click("New York, Kennedy (JFK)");
   user.fill("textTo", "London");
   user.press(Key::Enter);
@@ -276,7 +272,7 @@ TEST_F(Bonus, TheSearchFindsTheOffersBetweenTwoPlaces) {
   EXPECT_THAT(backend.service.registeredBonuses(), ElementsAre(501));
   openCategory("Credit Card:");
   EXPECT_TRUE(user.sees("CREDIT"));
-  screenshotWithLogos("offers-search");
+  user.screenshotWithLogos("offers-search");
 
   user.click("Back");
   EXPECT_EQ(user.find<TextInput>("textFrom").text(), "");
@@ -319,7 +315,7 @@ TEST_F(Bonus, APageOpensItsStoredSearch) {
   EXPECT_TRUE(user.sees("Fly from New York to London"));
   EXPECT_EQ(selectedMenuItem(), "Bonus");
   EXPECT_FALSE(isBusy() || hasBusyPointer());
-  screenshotWithLogos("offers-stored-search");
+  user.screenshotWithLogos("offers-stored-search");
   user.click("Back");
   EXPECT_TRUE(user.sees("Aurelian Laurels"));
 

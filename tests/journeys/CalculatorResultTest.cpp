@@ -33,8 +33,7 @@ protected:
 
   void screenshot(std::string_view name) {
     user.leavePanel();
-    user.wait(SmartImage::LOAD_DELAY);
-    user.screenshot(name);
+    user.screenshotWithLogos(name);
   }
 };
 

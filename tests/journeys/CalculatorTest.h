@@ -40,8 +40,6 @@ protected:
     user.wait(CalculatorSuggestView::DELAY);
     user.settle();
   }
-
-  std::string textOf(const Target& row) { return user.find<FormItem>(row).text(); }
 };
 
 }  // namespace qv::test

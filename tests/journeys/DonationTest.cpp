@@ -31,8 +31,6 @@ protected:
     user.click(user.find<ComboBox>("txtYear").items().at(2));
     user.click(DF_DONATE_AGREEMENT);
   }
-
-  std::string textOf(const Target& row) { return user.find<FormItem>(row).text(); }
 };
 
 TEST_F(Donation, ABeerIsPaidForAndTheCardForgotten) {

@@ -46,7 +46,6 @@ protected:
     user.press(Key::Enter);
   }
 
-  std::string textOf(const Target& row) { return user.find<FormItem>(row).text(); }
   bool isTicked(const Target& box) { return user.find<CCheckBox>(box).selected(); }
   bool canOpen(const Target& section) { return user.find<ItemCollapsed>(section).enabled(); }
 

@@ -46,10 +46,7 @@ std::vector<std::string> textsIn(const ui::Component& component, bool hiddenToo 
 class Tracker : public AppTest {
 protected:
   /// With the logos, which take their time.
-  void screenshot(const std::string& name) {
-    user.wait(SmartImage::LOAD_DELAY);
-    user.screenshot("totals-" + name);
-  }
+  void screenshot(const std::string& name) { user.screenshotWithLogos("totals-" + name); }
 
   void serveAccounts(const Value& accounts) {
     backend.reply(ACCOUNTS, Value::record({{"result", true}, {"programs", accounts}}));

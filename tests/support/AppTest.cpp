@@ -1,6 +1,7 @@
 #include "support/AppTest.h"
 
 #include "client/objects/QVCookie.h"
+#include "client/view/custcomps/FormItem.h"
 #include "support/ServiceTest.h"
 
 namespace qv::test {
@@ -37,6 +38,10 @@ void App::signIn(bool remember, std::string_view login, std::string_view passwor
   user.fill("password", password);
   if (remember) user.click(MessageStore::LF_REMEMBER_ME);
   user.click("signIn");
+}
+
+std::string App::textOf(const Target& row) {
+  return user.find<FormItem>(row).text();
 }
 
 std::string App::selectedMenuItem() {

@@ -36,6 +36,8 @@ public:
   /// The label of the menu's selected item.
   std::string selectedMenuItem();
   bool isBusy() { return model().preloaderVisible; }
+  /// What the form row of that name holds.
+  std::string textOf(const Target& row);
   /// The error mark of the input of that name.
   std::string markOf(const Target& input) { return user.find(input).errorString(); }
   bool hasFile(std::string_view name) { return host.files().read(name).has_value(); }

@@ -39,9 +39,4 @@ std::vector<ScriptedHttp::Exchange*> ScriptedHttp::pending() {
   return waiting;
 }
 
-void ScriptedHttp::releaseAll() {
-  holds = nullptr;
-  for (Exchange* exchange : pending()) exchange->release();
-}
-
 }  // namespace qv::test

@@ -54,8 +54,6 @@ public:
   std::deque<Exchange>& exchanges() { return exchanges_; }
   /// Those that still wait, oldest first. Answer them in any order.
   std::vector<Exchange*> pending();
-  /// Stops holding, and lets the handler answer all that wait.
-  void releaseAll();
 
   std::function<HttpResponse(const HttpRequest&)> handler;
   std::function<bool(const HttpRequest&)> holds;      ///< Picks the requests that wait for the test.

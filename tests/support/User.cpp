@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <stdexcept>
 
+#include "client/view/custcomps/SmartImage.h"
 #include "core/Strings.h"
 #include "hosts/native/Conversions.h"
 #include "hosts/native/PanelView.h"
@@ -270,6 +271,11 @@ void User::fill(const Target& field, std::string_view text) {
 void User::screenshot(std::string_view name) {
   look();
   host_.screenshot(name);
+}
+
+void User::screenshotWithLogos(std::string_view name) {
+  wait(SmartImage::LOAD_DELAY);
+  screenshot(name);
 }
 
 }  // namespace qv::test

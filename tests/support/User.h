@@ -113,6 +113,8 @@ public:
   void wait(double milliseconds) { host_.wait(milliseconds); }
   /// See TestHost::screenshot.
   void screenshot(std::string_view name);
+  /// Waits first for the logos, which are fetched a while after they are shown.
+  void screenshotWithLogos(std::string_view name);
 
   /// False lets no time pass by itself, so that a test can step through an animation with wait().
   bool patient = true;

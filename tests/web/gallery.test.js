@@ -44,13 +44,11 @@ test("an input method composes in a field, and keeps its own keys", async (t) =>
   await widget.sees({ ...NAME, focused: true });
 });
 
-test("fields mask, restrict, limit and lock their text", async (t) => {
+test("fields mask, restrict and lock their text", async (t) => {
   const { widget } = await openGallery(t, "controls");
   assert.equal(await widget.panel.getByLabel("Password").getAttribute("type"), "password");
 
-  await widget.fill({ id: "miles" }, "1a2b345678");
-  await widget.holds({ id: "miles" }, "123456");
-  await widget.press("Home", "9");
+  await widget.fill({ id: "miles" }, "1a2b3456");
   await widget.holds({ id: "miles" }, "123456");
 
   await widget.click({ id: "locked", disabled: true });

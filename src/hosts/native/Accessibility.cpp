@@ -20,7 +20,6 @@ QAccessible::Role roleOf(Role role) {
     case Role::ComboBox: return QAccessible::ComboBox;
     case Role::List: return QAccessible::List;
     case Role::ListItem: return QAccessible::ListItem;
-    case Role::Image: return QAccessible::Graphic;
     case Role::Dialog: return QAccessible::Dialog;
     case Role::ToolTip: return QAccessible::ToolTip;
     case Role::None: break;

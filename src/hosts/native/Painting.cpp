@@ -60,13 +60,6 @@ QPainterPath outline(const QRectF& outer, const Corners& radii, double inset) {
   return path;
 }
 
-QBrush fillOf(const RectShape& shape, const QRectF& rect) {
-  if (!shape.fillBottom) return toQt(*shape.fill);
-  QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-  gradient.setStops({{0, toQt(*shape.fill)}, {1, toQt(*shape.fillBottom)}});
-  return gradient;
-}
-
 void paint(QPainter& painter, const RectShape& shape) {
   if (!isDrawable(shape.rect)) return;
   const DevicePixels pixels(painter);
@@ -75,9 +68,9 @@ void paint(QPainter& painter, const RectShape& shape) {
   for (double& radius : radii) radius *= pixels.scale();
 
   if (shape.fill && radii == Corners{}) {
-    painter.fillRect(rect, fillOf(shape, rect));
+    painter.fillRect(rect, toQt(*shape.fill));
   } else if (shape.fill) {
-    painter.fillPath(outline(rect, radii, 0), fillOf(shape, rect));
+    painter.fillPath(outline(rect, radii, 0), toQt(*shape.fill));
   }
   if (shape.border && shape.border->width > 0) {
     QPainterPath ring = outline(rect, radii, 0);

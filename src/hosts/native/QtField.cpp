@@ -9,7 +9,6 @@
 namespace qv::native {
 namespace {
 
-constexpr int NO_LIMIT = 32767;
 constexpr Color SELECTION{0x0C73EF};
 /// What QLineEdit keeps free on each side of its text, whatever its style.
 constexpr int BUILT_IN_MARGIN = 2;
@@ -58,14 +57,6 @@ void QtField::setOptions(const FieldOptions& options) {
   editor_->setFont(fontOf(options.format));
   editor_->setAlignment(alignmentOf(options.format.align) | Qt::AlignVCenter);
   editor_->setEchoMode(options.masked ? QLineEdit::Password : QLineEdit::Normal);
-
-  // These two disturb the caret and the cursor even when they change nothing.
-  const int maxLength = options.maxLength > 0 ? options.maxLength : NO_LIMIT;
-  if (editor_->maxLength() != maxLength) editor_->setMaxLength(maxLength);
-  if (editor_->isReadOnly() == options.editable) {
-    editor_->setReadOnly(!options.editable);
-    editor_->unsetCursor();
-  }
 }
 
 void QtField::setText(const std::string& text) {

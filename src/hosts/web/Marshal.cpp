@@ -77,7 +77,6 @@ val marshal(const RectShape& shape) {
                  {"rect", marshal(shape.rect)},
                  {"corners", array(shape.corners, std::identity())},
                  {"fill", marshal(shape.fill)},
-                 {"fillBottom", marshal(shape.fillBottom)},
                  {"border", marshal(shape.border)}});
 }
 
@@ -148,7 +147,7 @@ val marshal(const Filters& filters) {
 
 val marshal(const Accessible& accessible) {
   const val role = word(accessible.role, {"", "button", "link", "checkbox", "radio", "textbox", "combobox", "listbox",
-                                          "option", "img", "dialog", "tooltip"});
+                                          "option", "dialog", "tooltip"});
   return object({{"role", role},
                  {"name", accessible.name},
                  {"id", accessible.id},
@@ -175,11 +174,8 @@ val marshal(const TextContent& content) {
 }
 
 val marshal(const FieldOptions& options) {
-  return object({{"style", marshalStyle(options.format)},
-                 {"align", marshal(options.format.align)},
-                 {"masked", options.masked},
-                 {"editable", options.editable},
-                 {"maxLength", options.maxLength}});
+  return object(
+      {{"style", marshalStyle(options.format)}, {"align", marshal(options.format.align)}, {"masked", options.masked}});
 }
 
 val marshal(const Cursor& cursor) {

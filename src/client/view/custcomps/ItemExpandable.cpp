@@ -48,7 +48,7 @@ void ItemExpandable::setExpandedAreaHeight(double height) {
 
 double ItemExpandable::fittingAreaHeight() {
   const Insets padding = itemExpanded_.bottomItems().style().padding;
-  return itemExpanded_.topItems().height() + itemExpanded_.style().verticalGap + padding.vertical() +
+  return itemExpanded_.topItems().height() + itemExpanded_.style().gap + padding.vertical() +
          itemExpandedBtm_.preferredHeight(width() - padding.horizontal());
 }
 

@@ -12,11 +12,11 @@ function box({ x, y, width, height }, style) {
   return create("div", "shape", { left: px(x), top: px(y), width: px(width), height: px(height), ...style });
 }
 
-function buildRect({ rect, corners, fill, fillBottom, border }) {
+function buildRect({ rect, corners, fill, border }) {
   const largestRadius = Math.min(rect.width, rect.height) / 2;
   return box(rect, {
     borderRadius: corners.map((radius) => px(Math.min(radius, largestRadius))).join(" "),
-    background: fill && fillBottom ? `linear-gradient(${fill}, ${fillBottom}) border-box` : (fill ?? ""),
+    background: fill ?? "",
     border: border ? `${px(border.width)} solid ${border.color}` : "",
   });
 }
