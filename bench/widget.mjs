@@ -1,5 +1,5 @@
-// Measures the widget in Chromium, inside the sample page. Reads the service's reply with the long list of accounts from
-// its input, and writes its figures as JSON.
+// Measures the widget in Chromium, inside the sample page. Reads the service's reply with the long list of accounts
+// from its input, and writes its figures as JSON.
 
 import { readFileSync } from "node:fs";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -42,9 +42,10 @@ async function measure() {
   const download = (await Promise.all(downloads)).reduce((sum, body) => sum + gzipSync(body).length, 0);
   page.removeAllListeners("response");
 
-  await page.route("**/gateway.php*", (route) =>
-    route.request().postData()?.includes("getUserLPrograms") ? route.fulfill({ body: accountsReply }) : route.continue(),
-  );
+  await page.route("**/gateway.php*", (route) => {
+    const asksForAccounts = route.request().postData()?.includes("getUserLPrograms");
+    return asksForAccounts ? route.fulfill({ body: accountsReply }) : route.continue();
+  });
   await signIn(widget, standIn.user);
   await widget.hover("1,137");
   await sleep(START_UP_TIME);
