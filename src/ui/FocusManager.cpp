@@ -2,18 +2,50 @@
 
 #include <algorithm>
 
+#include "ui/Button.h"
 #include "ui/Stage.h"
 
 namespace qv::ui {
 namespace {
 
+/// Lies on the edge of its holder, with a lining that sets it off from a coloured face. A bare line of text, such as a
+/// link or a check box, has no room for that, and gets the ring around it.
 class FocusRing : public Component {
 public:
-  FocusRing() {
+  explicit FocusRing(const Component& holder) : isAround_(isBareLine(holder)) {
     setStyleType("FocusRing");
     setHitMode(HitMode::None);
-    set({.width = FILL, .height = FILL});
+    const double x = isAround_ ? -3 : 0;
+    const double y = isAround_ ? -1 : 0;
+    set({.left = x, .right = x, .top = y, .bottom = y});
   }
+
+protected:
+  void draw(Drawing& drawing) override {
+    const double radius = std::max(style().number("cornerRadius"), parent()->style().number("cornerRadius"));
+    const auto outline = [&](const char* property, double inset, double width) {
+      const auto rgb = style().color(property);
+      if (!rgb) return;
+      drawing.emplace_back(RectShape{.rect = {inset, inset, bounds().width - 2 * inset, bounds().height - 2 * inset},
+                                     .corners = allCorners(std::max(0.0, radius - inset)),
+                                     .border = Stroke{{*rgb}, width}});
+    };
+    const double thickness = style().number("ringThickness");
+    outline("ringColor", 0, thickness);
+    if (!isAround_) outline("liningColor", thickness, 1);
+  }
+
+private:
+  static bool isBareLine(const Component& holder) {
+    constexpr double MAX_LINE_HEIGHT = 20;
+    const Size size = holder.bounds().size();
+    Drawing face;
+    holder.style().paintBackground(face, size);
+    const bool isLine = size.width > 2 * size.height && size.height <= MAX_LINE_HEIGHT;
+    return face.empty() && !holder.clipped() && (isLine || dynamic_cast<const CheckBox*>(&holder));
+  }
+
+  bool isAround_;
 };
 
 /// The Tab stops below `component` in order, and `current` in its place even if it is none.
@@ -39,6 +71,10 @@ void FocusManager::moveTo(Component* component) {
   if (focused_ == component) return;
   const Weak<Component> before = std::exchange(focused_, component);
   if (armed_) std::exchange(armed_, nullptr)->setState(Down, false);
+  if (component && &scope() == &stage_.root()) {
+    trail_.clear();
+    for (auto* each = component; each; each = each->parent()) trail_.emplace_back(each);
+  }
   stage_.scene().focusField(component ? component->field() : nullptr);
   updateRing();
 
@@ -60,7 +96,7 @@ void FocusManager::updateRing() {
   Component* holder = ring_ ? ring_->parent() : nullptr;
   if (holder == ringed) return;
   if (holder) holder->removeChild(*ring_);
-  ring_ = ringed ? &ringed->addOverlay(make<FocusRing>()) : nullptr;
+  ring_ = ringed ? &ringed->addOverlay(make<FocusRing>(*ringed)) : nullptr;
 }
 
 void FocusManager::pressed(Component& target) {
@@ -128,6 +164,14 @@ bool FocusManager::activate(const KeyInput& input, Component& target) {
   return false;
 }
 
+Component* FocusManager::stopNearLostFocus(const std::vector<Component*>& stops) const {
+  for (const auto& around : trail_) {
+    const auto inside = [&](const Component* stop) { return around && around->contains(stop); };
+    if (const auto found = std::find_if(stops.begin(), stops.end(), inside); found != stops.end()) return *found;
+  }
+  return stops.empty() ? nullptr : stops.front();
+}
+
 bool FocusManager::tab(bool backwards) {
   Component& within = scope();
   std::vector<Component*> stops;
@@ -135,11 +179,12 @@ bool FocusManager::tab(bool backwards) {
   if (backwards) std::reverse(stops.begin(), stops.end());
 
   auto next = std::find(stops.begin(), stops.end(), focused());
-  next = next == stops.end() ? stops.begin() : next + 1;
+  next = next == stops.end() ? std::find(stops.begin(), stops.end(), stopNearLostFocus(stops)) : next + 1;
   if (next == stops.end()) {
     // A widget is one stop among others in its page, and must let the keyboard go.
     if (stops.empty() || Platform::current().kind == HostKind::Web) {
       moveTo(nullptr);
+      if (!stops.empty()) trail_.clear();
       return false;
     }
     next = stops.begin();

@@ -30,6 +30,8 @@ private:
   /// The topmost modal component that is showing, or else the root.
   Component& scope();
   bool tab(bool backwards);
+  /// The first of `stops` in the smallest part of the screen that is left of where the focus was lost.
+  Component* stopNearLostFocus(const std::vector<Component*>& stops) const;
   bool activate(const KeyInput& input, Component& target);
   void updateRing();
 
@@ -40,6 +42,7 @@ private:
   Weak<Component> lastScope_;
   std::vector<Weak<Component>> modals_;
   std::vector<Weak<Component>> interrupted_;  ///< Those that modal components took the focus from, latest last.
+  std::vector<Weak<Component>> trail_;        ///< The last one focused outside a modal component, then its ancestors.
   bool byKeyboard_ = false;
 };
 

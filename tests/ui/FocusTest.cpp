@@ -56,6 +56,23 @@ TEST_F(FocusTest, AFieldThatIsHiddenOrDisabledLosesTheCaret) {
   EXPECT_EQ(field.text(), "a");
 }
 
+TEST_F(FocusTest, TabGoesOnInTheScreenThatReplacedTheFocusedOne) {
+  auto& screens = form.add<VBox>();
+  auto& first = screens.add<VBox>();
+  auto& second = screens.add<VBox>({.present = false});
+  auto& done = second.add<Button>("Done");
+  first.add<Button>("Next").onClick([&] {
+    screens.removeChild(first);
+    second.setPresent(true);
+  });
+  for (int stop = 0; stop < 3; ++stop) user.press(Key::Tab);
+  user.press(Key::Enter);
+  ASSERT_EQ(focused(), nullptr);
+
+  user.press(Key::Tab);
+  EXPECT_EQ(focused(), &done);
+}
+
 TEST_F(FocusTest, AFieldFocusedBeforeItIsShownGetsTheTyping) {
   auto later = make<TextInput>();
   later->setFocus();
