@@ -58,6 +58,8 @@ Object.assign(window, {
 
   signoutEvent() {
     notice.textContent = "You have signed out of Quorvane.";
+    // The page hears of no sign-in, so the notice must go by itself.
+    setTimeout(() => (notice.textContent = ""), 8000);
   },
 
   CloseWidget() {

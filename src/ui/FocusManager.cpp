@@ -181,10 +181,11 @@ bool FocusManager::tab(bool backwards) {
   auto next = std::find(stops.begin(), stops.end(), focused());
   next = next == stops.end() ? std::find(stops.begin(), stops.end(), stopNearLostFocus(stops)) : next + 1;
   if (next == stops.end()) {
-    // A widget is one stop among others in its page, and must let the keyboard go.
-    if (stops.empty() || Platform::current().kind == HostKind::Web) {
+    // A widget is one stop among others in its page, and must let the keyboard go. Its dialogs keep it until closed.
+    const bool leaves = Platform::current().kind == HostKind::Web && &within == &stage_.root();
+    if (leaves) trail_.clear();
+    if (leaves || stops.empty()) {
       moveTo(nullptr);
-      if (!stops.empty()) trail_.clear();
       return false;
     }
     next = stops.begin();

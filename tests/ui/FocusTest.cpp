@@ -92,6 +92,18 @@ protected:
   WidgetFocusTest() : FocusTest(HostKind::Web) {}
 };
 
+TEST_F(WidgetFocusTest, TabGoesRoundInADialog) {
+  auto& dialog = root().add<VBox>({.top = 200});
+  dialog.makeModal();
+  auto& option = dialog.add<CheckBox>("Option");
+  dialog.setDefaultButton(&dialog.add<Button>("OK"));
+  stage().validate();
+  ASSERT_EQ(focused(), dialog.defaultButton());
+
+  user.press(Key::Tab);
+  EXPECT_EQ(focused(), &option);
+}
+
 TEST_F(WidgetFocusTest, TabLeavesTheWidgetAfterItsLastControl) {
   user.click(submit);
   user.press(Key::Tab);
