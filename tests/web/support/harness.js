@@ -100,7 +100,10 @@ export function embed(page, settings = {}) {
 export async function serve(t, handle) {
   const server = createServer(handle);
   await once(server.listen(0, "127.0.0.1"), "listening");
-  t.after(() => server.close().closeAllConnections());
+  t.after(() => {
+    server.close();
+    server.closeAllConnections();
+  });
   return `http://page.localhost:${server.address().port}`;
 }
 
