@@ -16,10 +16,14 @@ std::string takeScheme(Scanner& address) {
   return !name.empty() && isAsciiLetter(name.front()) && address.skip(":") ? toLower(name) : "";
 }
 
-/// What stands between "//" and the path. Browsers end it at a backslash too.
+/// What may stand between "//" and the path. Browsers end it at a backslash too.
+bool isAuthorityCharacter(char c) {
+  return c != '/' && c != '\\' && c != '?' && c != '#';
+}
+
 std::string_view takeAuthority(Scanner& address) {
   if (!address.skip("//")) return {};
-  return address.takeWhile([](char c) { return c != '/' && c != '\\' && c != '?' && c != '#'; });
+  return address.takeWhile(isAuthorityCharacter);
 }
 
 /// In lower case; empty unless the authority is a plain host and, at most, a port.
@@ -35,6 +39,18 @@ std::string hostOf(std::string_view authority) {
     if (!port || *port == 0 || *port > 65535) return "";
   }
   return scanner.atEnd() ? toLower(host) : "";
+}
+
+/// Dotted labels of letters, digits and hyphens, the last of them a word of letters, and at most a port.
+bool isHostName(std::string_view authority) {
+  const auto labels = split(hostOf(authority), ".");
+  const auto isLabel = [](const std::string& label) {
+    return !label.empty() && label.size() <= 63 && label.front() != '-' && label.back() != '-' &&
+           std::all_of(label.begin(), label.end(), [](char c) { return isAsciiAlphanumeric(c) || c == '-'; });
+  };
+  const auto& last = labels.back();
+  return labels.size() >= 2 && std::all_of(labels.begin(), labels.end(), isLabel) && last.size() >= 2 &&
+         std::all_of(last.begin(), last.end(), isAsciiLetter);
 }
 
 bool isLoopback(std::string_view host) {
@@ -69,6 +85,12 @@ bool isAddressAllowed(std::string_view address, AddressUse use) {
   const bool opening = use == AddressUse::Open;
   if (scheme == "mailto") return opening && !scanner.atEnd();
   return (scheme == "http" || scheme == "https" || (opening && scheme == "ftp")) && !takeAuthority(scanner).empty();
+}
+
+std::string withDefaultScheme(std::string_view address) {
+  // Checked before the scheme, which "www.a.example:8080" would seem to begin with.
+  return isHostName(Scanner(address).takeWhile(isAuthorityCharacter)) ? "http://" + std::string(address)
+                                                                      : std::string(address);
 }
 
 std::optional<std::string> parseServiceAddress(std::string_view setting) {

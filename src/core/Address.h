@@ -16,6 +16,10 @@ enum class AddressUse {
 
 bool isAddressAllowed(std::string_view address, AddressUse use);
 
+/// "http://" and `address` when it has no scheme and begins with a host name, as "www.a.example/offers" does;
+/// otherwise `address` itself. Services often write a website so.
+std::string withDefaultScheme(std::string_view address);
+
 /// The service's base address without a trailing slash, or nothing when `setting` cannot be one. It must be https;
 /// plain http passes only for loopback and "*.localhost".
 std::optional<std::string> parseServiceAddress(std::string_view setting);

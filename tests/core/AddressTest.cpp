@@ -45,6 +45,25 @@ TEST(Address, OnlyHarmlessSchemesAreOpenedOrLoaded) {
   }
 }
 
+TEST(Address, AWebsiteWithoutASchemeIsTakenForHttp) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"www.aurelian.example", "http://www.aurelian.example"},
+      {"Halcyra-Keys.example:8080/join?via=qv#top", "http://Halcyra-Keys.example:8080/join?via=qv#top"},
+      {"https://a.example", "https://a.example"},
+      {"mailto:help@a.example", "mailto:help@a.example"},
+      {"javascript:alert(1)", "javascript:alert(1)"},
+      {"help@a.example", "help@a.example"},
+      {"/offers/www.a.example", "/offers/www.a.example"},
+      {"a.example:99999", "a.example:99999"},
+      {"10.0.0.1", "10.0.0.1"},
+      {"-a.example", "-a.example"},
+      {"a..example", "a..example"},
+      {"localhost", "localhost"},
+      {"", ""},
+  };
+  for (const auto& [address, opened] : cases) EXPECT_EQ(withDefaultScheme(address), opened) << address;
+}
+
 TEST(Address, TheServiceIsReachedInTheClearOnlyOnThisMachine) {
   EXPECT_EQ(parseServiceAddress(" https://a.example:8443/api// "), "https://a.example:8443/api");
   for (const char* good : {"http://localhost", "http://demo.LocalHost:80", "http://127.0.0.2:9", "http://[::1]:80"}) {

@@ -140,7 +140,7 @@ int getIndexByProgramId(std::string_view key, const Value& list) {
 }
 
 void navigateToURL(std::string_view address, std::string_view window) {
-  std::string target(trim(address));
+  std::string target = withDefaultScheme(trim(address));
   if (!isAddressAllowed(target, AddressUse::Open)) return;
   if (const auto at = target.find("SID="); at != std::string::npos) target.replace(at, 4, "SID =");
   Platform::current().device.openAddress(target, window);

@@ -29,7 +29,8 @@ Value getProgramById(std::string_view key, const Value& list);
 /// The position of that entry, or -1.
 int getIndexByProgramId(std::string_view key, const Value& list);
 
-/// Opens an http, https, ftp or mailto address in the browser window of that name, and ignores any other.
+/// Opens an http, https, ftp or mailto address in the browser window of that name, and ignores any other. A website
+/// written without a scheme, such as "www.a.example", opens as http.
 void navigateToURL(std::string_view address, std::string_view window = "_blank");
 
 std::string toTitleCase(std::string_view text);

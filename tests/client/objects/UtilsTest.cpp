@@ -73,8 +73,10 @@ TEST_F(UtilsTest, OpensOnlyWebAndMailAddresses) {
   }
   Utils::navigateToURL("https://a.example/?SID=1&SID=2");
   Utils::navigateToURL("mailto:a@a.example", "_top");
-  EXPECT_THAT(host.device.openedAddresses, ElementsAre("https://a.example/?SID =1&SID=2", "mailto:a@a.example"));
-  EXPECT_THAT(host.device.openedWindows, ElementsAre("_blank", "_top"));
+  Utils::navigateToURL(" www.aurelian.example ");
+  EXPECT_THAT(host.device.openedAddresses,
+              ElementsAre("https://a.example/?SID =1&SID=2", "mailto:a@a.example", "http://www.aurelian.example"));
+  EXPECT_THAT(host.device.openedWindows, ElementsAre("_blank", "_top", "_blank"));
 }
 
 TEST_F(UtilsTest, DumpsValues) {
