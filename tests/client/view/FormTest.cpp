@@ -117,6 +117,20 @@ TEST_F(FormTest, AFailedAnswerShowsItsAlertAndThenItsFirstFieldMessage) {
   EXPECT_FALSE(user.sees("Form Error"));
 }
 
+TEST_F(FormTest, ARefusalWithoutFormOrFieldMessagesStillSaysWhy) {
+  RequestResult listed(false);
+  listed.setErrors(Value::list({"", "Closed for maintenance", "Later"}));
+  RequestResult bare(false);
+  bare.setErrors(nullptr);
+  for (const auto& [refusal, message] : {std::pair(listed, "Closed for maintenance"), {bare, "Service error"}}) {
+    form.showErrors(refusal);
+    EXPECT_TRUE(user.sees("Error"));
+    EXPECT_TRUE(user.sees(message));
+    user.tap("OK");
+    EXPECT_FALSE(user.sees(message));
+  }
+}
+
 TEST_F(FormTest, AMessageForAnUnknownExtraFieldGoesToTheFirstRow) {
   form.showErrors(failure(Value::record({{"authAdditional", "Whole"}})));
   EXPECT_EQ(pin.errorString(), "Whole");

@@ -80,6 +80,10 @@ bool Form::showErrors(const RequestResult& result) {
     });
   } else if (!result.fieldErrors().isNone()) {
     showFirstError();
+  } else if (!result.errors().isNone()) {
+    // The service refused with a plain list of messages, or with none; a fault has been told of already.
+    const auto message = result.firstError();
+    showErrorAlert("Error", message.empty() ? "Service error" : message);
   }
   return allPlaced;
 }

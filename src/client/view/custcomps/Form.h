@@ -60,8 +60,9 @@ public:
 
   /// Runs every check, and marks or unmarks every input. True when all passed.
   bool validate();
-  /// Shows a failed answer: its form messages in the "Form Error" alert, its field messages on the inputs. False when
-  /// a message for an extra field found no row to go to.
+  /// Shows a failed answer: its form messages in the "Form Error" alert, its field messages on the inputs; a refusal
+  /// without either, its first message or "Service error" in an "Error" alert. False when a message for an extra field
+  /// found no row to go to.
   bool showErrors(const RequestResult& result);
   /// For marks that the screen has set itself.
   void showFirstError();
