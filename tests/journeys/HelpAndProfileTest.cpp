@@ -156,5 +156,28 @@ TEST_F(HelpAndProfile, ARemovalOutlivesItsDialog) {
   EXPECT_EQ(host.store().read().size(), 0u);
 }
 
+TEST_F(HelpAndProfile, OneRemovalAtATime) {
+  auto& profile = showNew<ProfileView>();
+  user.click(PV_REMOVE_ACCT);
+  user.type(demo::DEMO_PASSWORD);
+  backend.hold(DELETE_PROFILE);
+  user.click("OK");
+  QuorvaneEvent(QuorvaneEvent::RESET_PRELOADER).dispatch();  // as another request's fault would
+  user.settle();
+  user.click(PV_REMOVE_ACCT);
+  EXPECT_FALSE(hasDialog()) << "no second one beside the dialog whose removal is out";
+
+  showAgain(profile);
+  user.click(PV_REMOVE_ACCT);
+  user.type(demo::DEMO_PASSWORD);
+  user.click("OK");
+  EXPECT_EQ(backend.callsOf(DELETE_PROFILE).size(), 1u);
+
+  backend.release(DELETE_PROFILE);
+  EXPECT_FALSE(model().isLoggedIn());
+  EXPECT_FALSE(hasFile("sd.dat") || hasFile("lps.dat"));
+  EXPECT_EQ(host.store().read().size(), 0u);
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -70,6 +70,7 @@ void ProfileView::setState(int state) {
 }
 
 void ProfileView::openRemoveWindow() {
+  if (removeProfileWindow_) return;
   auto dialog = ui::make<RemoveConfirmation>(removal_);
   for (const auto end : {RemoveConfirmation::COMPLETE, RemoveConfirmation::CANCEL}) {
     dialog->on(end, [this] { closeRemoveWindow(); });
