@@ -55,6 +55,12 @@ TEST(Utf8, ReplacesOnlyWhatIsMalformed) {
   }
 }
 
+TEST(Utf8, RemovesEveryKindOfSpace) {
+  EXPECT_EQ(withoutWhiteSpace(" KW\t1\u00A02\u2009\u202F3\u3000\u2028\u1680\u205F\u0085\r\n"), "KW123");
+  EXPECT_EQ(withoutWhiteSpace("é\u200B€\xE2\x80 🛫"), "é\u200B€\xE2\x80🛫")
+      << "a zero-width space is no white space";
+}
+
 TEST(Color, ReadsBothNotationsAndNothingElse) {
   EXPECT_EQ(parseRgb("#ed9332"), 0xED9332u);
   EXPECT_EQ(parseRgb("#1Af"), 0x11AAFFu);

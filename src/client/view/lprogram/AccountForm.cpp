@@ -1,7 +1,5 @@
 #include "client/view/lprogram/AccountForm.h"
 
-#include <cctype>
-
 #include "client/messages/MessageStore.h"
 #include "client/objects/Utils.h"
 #include "client/view/custcomps/Button.h"
@@ -9,21 +7,12 @@
 #include "client/view/lprogram/LProgramEvent.h"
 #include "client/view/mainview/ViewHelper.h"
 #include "core/Strings.h"
+#include "core/Utf8.h"
 
 namespace qv {
-namespace {
 
 using ui::Align;
 using ui::FILL;
-
-/// Member numbers are printed in groups, and copied with whatever blanks stand between them.
-std::string withoutWhiteSpace(std::string_view text) {
-  auto joined = replaceAll(text, "\u00A0", "");
-  std::erase_if(joined, [](unsigned char c) { return c < 0x80 && std::isspace(c); });
-  return joined;
-}
-
-}  // namespace
 
 AccountForm::AccountForm(const Texts& texts, std::unique_ptr<ui::Component> programControl)
     : WorkArea(texts.header1, texts.header2) {
@@ -91,6 +80,7 @@ void AccountForm::resetFields(std::string_view tags, const Value& descriptors) {
 }
 
 void AccountForm::submit(const RequestType& request, double programId, std::function<void(const Value&)> onSuccess) {
+  // Member numbers are printed in groups, and copied with whatever blanks stand between them.
   txtAccount_->setText(withoutWhiteSpace(txtAccount_->text()));
   if (request_.isPending() || !form_.validate()) return;
 
