@@ -31,6 +31,7 @@ constexpr char SAVE[] = "UserService.updateUserLPInfo";
 constexpr char UPDATE[] = "UserService.updateUserTotal";
 constexpr char DELETE[] = "UserService.deleteUserLPInfo";
 constexpr char BEST_BONUS[] = "WidgetService.getBestPartnerOffer";
+constexpr char PROGRAM_ALERTS[] = "AlertService.getProgramAlerts";
 
 /// The texts of all labels inside a component; with `hiddenToo`, also of those that are not showing.
 std::vector<std::string> textsIn(const ui::Component& component, bool hiddenToo = false) {
@@ -126,7 +127,7 @@ TEST_F(Tracker, AccountsAreReadUpdatedAddedEditedAndDeletedAndOutlastTheService)
   EXPECT_EQ(markOf("txtAccount"), APV_EMPTY_ACCT.get());
   EXPECT_EQ(markOf("txtPassword"), APV_EMPTY_PWD.get());
   chooseProgram("Kestrio Wingspan");
-  user.fill("txtAccount", " KW 100 200 ");
+  user.fill("txtAccount", " KW 100\u2009200\u3000");
   user.fill("txtPassword", "wrong");
   user.fill("lastName", "Avery");
   user.fill("pin", "12");
@@ -147,7 +148,7 @@ TEST_F(Tracker, AccountsAreReadUpdatedAddedEditedAndDeletedAndOutlastTheService)
   user.click("Edit");
   screenshot("edit");
   EXPECT_TRUE(user.sees("Avery"));
-  user.fill("txtAccount", "KW300");
+  user.fill("txtAccount", "KW\u202F300");
   user.click("btnConfirm");
   EXPECT_EQ(markOf("txtPassword"), EPV_EMPTY_PWD.get());
   EXPECT_EQ(markOf("pin"), "This field is required");
@@ -391,6 +392,26 @@ TEST_F(Tracker, RefusalsOfUpdateAndDeleteAreToldAndLeaveTheCardUsable) {
   user.click("OK");
   user.click("Offline Mode");
   EXPECT_TRUE(seesList()) << "not a card without its Back button";
+}
+
+TEST_F(Tracker, UpdateIsUsableAgainOnceItsOwnAnswerIsIn) {
+  startSignedIn();
+  user.click("Aurelian Laurels");
+  backend.hold(PROGRAM_ALERTS);
+  for (const bool refused : {false, true}) {
+    if (refused) backend.reply(UPDATE, json("{'result': false}"));
+    backend.hold(UPDATE);
+    user.click("Update");
+    auto& update = user.find<Button>("Update");
+    EXPECT_FALSE(update.enabled());
+    backend.release(UPDATE);
+    EXPECT_TRUE(update.enabled()) << "while its alerts are still due, refused: " << refused;
+    if (refused) user.click("OK");
+    backend.release(PROGRAM_ALERTS);
+    EXPECT_TRUE(update.enabled());
+    EXPECT_FALSE(isBusy());
+    backend.hold(PROGRAM_ALERTS);
+  }
 }
 
 TEST_F(Tracker, ALateAnswerBelongsToTheAccountThatAsked) {

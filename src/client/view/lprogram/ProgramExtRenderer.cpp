@@ -114,7 +114,7 @@ void ProgramExtRenderer::onUpdateResult(const Account& asked, const RequestResul
     onGetLPAlerts(account, alerts);
   };
 
-  auto& request = requestsOf(asked).update;
+  auto& request = requestsOf(asked).alerts;
   if (succeeded) {
     request.sendBusy(QuorvaneEvent::GET_LP_ALERTS, asked.recID(), onAlerts);
     if (shows(asked.recID())) setDataProvider(refreshed);
@@ -123,6 +123,7 @@ void ProgramExtRenderer::onUpdateResult(const Account& asked, const RequestResul
     const auto refusal = result.fieldError("authPassword");
     showAlert(MessageStore::LPV_UPDATE_ERR_TITLE, refusal.empty() ? MessageStore::LPV_UPDATE_ERR_MESS.get() : refusal);
   }
+  updateButtons();
 }
 
 void ProgramExtRenderer::onGetLPAlerts(const Account& account, const RequestResult& result) {

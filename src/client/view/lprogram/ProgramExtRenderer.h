@@ -30,7 +30,8 @@ protected:
 private:
   /// The questions that are out for one account.
   struct Requests {
-    PendingRequest update;  ///< For its values, and then for its alerts.
+    PendingRequest update;
+    PendingRequest alerts;  ///< Asked for after each update.
     PendingRequest removal;
   };
 
