@@ -2,6 +2,7 @@
 #include "client/messages/MessageStore.h"
 #include "client/objects/Utils.h"
 #include "client/view/Alerts.h"
+#include "core/Scanner.h"
 #include "core/Strings.h"
 #include "platform/Platform.h"
 
@@ -27,11 +28,22 @@ void fillFrom(const XmlElement& root) {
   }
 }
 
+/// True when the text holds characters, comments, processing instructions (the declaration among them) and a document
+/// type, each complete, and no element: a file without texts, not a broken one. Anything else is the parser's to judge.
+bool holdsNoElement(std::string_view xml) {
+  for (Scanner scanner(xml);;) {
+    scanner.takeWhile([](char c) { return c != '<'; });
+    if (scanner.atEnd()) return true;
+    const char* end = scanner.skip("<!--") ? "-->" : scanner.skip("<?") ? "?>" : scanner.skip("<!DOCTYPE") ? ">" : "";
+    if (!*end || !contains(scanner.rest(), end)) return false;
+    scanner.takeThrough(end);
+  }
+}
+
 }  // namespace
 
 void fillMessages(std::string_view xml) {
-  // A text without any markup is a file without texts, not a broken one.
-  const auto root = contains(xml, "<") ? Platform::current().xml.parse(xml) : XmlElement();
+  const auto root = holdsNoElement(xml) ? XmlElement() : Platform::current().xml.parse(xml);
   if (!root) {
     showInitializationError();
     Utils::parseError(0, "XML", "The messages file is not well-formed");

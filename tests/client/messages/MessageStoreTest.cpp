@@ -37,11 +37,23 @@ TEST_F(MessageStoreTest, WhatIsMissingIsEmpty) {
   fillMessages("no element at all");
   EXPECT_EQ(TITLE.get(), "");
   EXPECT_EQ(heard.size(), 3u);
+
+  for (const char* empty :
+       {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n", "<!-- <General><title>Gone</title></General> -->",
+        "<?xml version=\"1.0\"?><!DOCTYPE QuorvaneLocale><!-- none yet --> "}) {
+    fillMessages("<a><General><title>Old</title></General></a>");
+    fillMessages(empty);
+    EXPECT_EQ(TITLE.get(), "") << empty;
+  }
+  EXPECT_EQ(heard.size(), 9u);
   EXPECT_EQ(popupsShown, 0);
 }
 
 TEST_F(MessageStoreTest, ABrokenFileChangesNothing) {
-  fillMessages("<a><General><title>Half</title></General>");
+  for (const char* broken :
+       {"<a><General><title>Half</title></General>", "<!-- <a><General><title>Half", "<?xml version=\"1.0\"?><"}) {
+    fillMessages(broken);
+  }
   EXPECT_EQ(TITLE.get(), "");
   EXPECT_FALSE(model.messagesFilled);
   EXPECT_TRUE(user.sees("Initialization Error"));
