@@ -122,6 +122,17 @@ TEST_F(PartnerOffersScreens, OnlyTheCalculatorsOwnListsOfferAndShowASelection) {
   EXPECT_THAT(user.all<CRadioButton>(), IsEmpty());
 }
 
+TEST_F(PartnerOffersScreens, AReusedSearchRowKeepsItsActionWordForATypeOutsideTheCategories) {
+  auto& row = root().add<OfferSearchRenderer>();
+  const std::pair<const char*, const char*> cases[] = {
+      {"Car Rental", "RENT"}, {"Cruise", "RENT"}, {"Credit Card", "CREDIT"}, {"", "CREDIT"}, {"Airline", "FLY"}};
+  for (const auto& [type, word] : cases) {
+    row.setData({.data = BonusOffer::make({}), .offerType = type});
+    user.settle();
+    EXPECT_TRUE(user.sees(word)) << type;
+  }
+}
+
 TEST_F(PartnerOffersScreens, ARowThatPassesToAnotherCategoryKeepsItsNewSelection) {
   auto& view = stack.addPage<PartnerOffersBestView>();
   const auto showOffers = [&](const char* program, std::initializer_list<const char*> types) {

@@ -21,11 +21,13 @@ std::string limitsOf(const BonusOffer& offer) {
   return join(limits, " · ");
 }
 
+/// Empty for a type outside the four categories.
 std::string_view actionWordOf(std::string_view type) {
   if (type == ConfigConstants::OFFER_TYPE_AIRLINE) return "FLY";
   if (type == ConfigConstants::OFFER_TYPE_HOTEL) return "STAY";
   if (type == ConfigConstants::OFFER_TYPE_CAR_RENTAL) return "RENT";
-  return "CREDIT";
+  if (type == ConfigConstants::OFFER_TYPE_CREDIT_CARD) return "CREDIT";
+  return {};
 }
 
 }  // namespace
@@ -109,7 +111,8 @@ OfferSearchRenderer::OfferSearchRenderer()
 
 void OfferSearchRenderer::readRecord(const BonusRow& row) {
   const FoundOffer offer{row.data.record};
-  actionText_.setText(actionWordOf(row.offerType));
+  // A reused row keeps its word for a type that has none.
+  if (const auto word = actionWordOf(row.offerType); !word.empty()) actionText_.setText(word);
   showPartner(offer, offer.image());
   lpLogo_.setPath(offer.programLogo());
   fill(lpName_, offer.programName());
