@@ -2,6 +2,7 @@
 #include "client/view/account/profile/Credentials.h"
 #include "client/view/custcomps/Button.h"
 #include "support/AppTest.h"
+#include "support/ServiceTest.h"
 
 namespace qv::test {
 namespace {
@@ -63,6 +64,18 @@ TEST_F(SignIn, RefusalsAreShownAndTheKeyboardIsEnough) {
   user.press(Key::Enter);
   EXPECT_NE(markOf("password"), "");
   EXPECT_FALSE(isBusy());
+
+  for (const auto& [reply, message] :
+       {std::pair("{'result': false, 'errors': ['Your account is locked.']}", "Your account is locked."),
+        {"{'result': false}", "Service error"}}) {
+    backend.reply("WidgetService.loginWidget", json(reply));
+    user.fill("password", "not the password");
+    user.press(Key::Enter);
+    EXPECT_TRUE(user.sees(message));
+    user.press(Key::Enter);
+    EXPECT_FALSE(user.sees(message));
+  }
+  backend.restore("WidgetService.loginWidget");
 
   user.fill("password", demo::DEMO_PASSWORD);
   user.press(Key::Enter);
