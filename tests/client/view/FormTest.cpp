@@ -122,7 +122,10 @@ TEST_F(FormTest, ARefusalWithoutFormOrFieldMessagesStillSaysWhy) {
   listed.setErrors(Value::list({"", "Closed for maintenance", "Later"}));
   RequestResult bare(false);
   bare.setErrors(nullptr);
-  for (const auto& [refusal, message] : {std::pair(listed, "Closed for maintenance"), {bare, "Service error"}}) {
+  for (const auto& [refusal, message] : {std::pair(listed, "Closed for maintenance"),
+                                         {bare, "Service error"},
+                                         {failure(Value::record()), "Service error"},
+                                         {failure(Value::record({{"nickname", "Taken"}})), "Taken"}}) {
     form.showErrors(refusal);
     EXPECT_TRUE(user.sees("Error"));
     EXPECT_TRUE(user.sees(message));

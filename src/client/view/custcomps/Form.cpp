@@ -1,5 +1,7 @@
 #include "client/view/custcomps/Form.h"
 
+#include <algorithm>
+
 #include "client/view/mainview/ViewHelper.h"
 #include "ui/Stage.h"
 
@@ -74,14 +76,16 @@ bool Form::showErrors(const RequestResult& result) {
     if (extraFields_) allPlaced = ViewHelper::parseAdditsErrors(result.fieldErrors(), *extraFields_);
   }
 
+  const auto all = inputs();
+  const bool marked = std::any_of(all.begin(), all.end(), [](auto* input) { return !input->errorString().empty(); });
   if (const auto messages = result.formErrors(); !messages.empty()) {
     ViewHelper::showFormError(messages, [form = Weak(this)](Alert::Code) {
       if (form) form->showFirstError();
     });
-  } else if (!result.fieldErrors().isNone()) {
+  } else if (marked) {
     showFirstError();
-  } else if (!result.errors().isNone()) {
-    // The service refused with a plain list of messages, or with none; a fault has been told of already.
+  } else if (allPlaced && !result.errors().isNone()) {
+    // The service refused without a word for the form or its inputs; a fault has been told of already.
     const auto message = result.firstError();
     showErrorAlert("Error", message.empty() ? "Service error" : message);
   }
