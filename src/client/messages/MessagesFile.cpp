@@ -2,7 +2,6 @@
 #include "client/messages/MessageStore.h"
 #include "client/objects/Utils.h"
 #include "client/view/Alerts.h"
-#include "core/Scanner.h"
 #include "core/Strings.h"
 #include "platform/Platform.h"
 
@@ -28,22 +27,20 @@ void fillFrom(const XmlElement& root) {
   }
 }
 
-/// True when the text holds characters, comments, processing instructions (the declaration among them) and a document
-/// type, each complete, and no element: a file without texts, not a broken one. Anything else is the parser's to judge.
-bool holdsNoElement(std::string_view xml) {
-  for (Scanner scanner(xml);;) {
-    scanner.takeWhile([](char c) { return c != '<'; });
-    if (scanner.atEnd()) return true;
-    const char* end = scanner.skip("<!--") ? "-->" : scanner.skip("<?") ? "?>" : scanner.skip("<!DOCTYPE") ? ">" : "";
-    if (!*end || !contains(scanner.rest(), end)) return false;
-    scanner.takeThrough(end);
-  }
+/// The root of the file; an empty one for a file without texts; nothing for a broken one.
+std::optional<XmlElement> parseFile(std::string_view xml) {
+  // A text without any markup is a file without texts, not a broken one.
+  if (!contains(xml, "<")) return XmlElement();
+  auto& parser = Platform::current().xml;
+  if (auto root = parser.parse(xml)) return root;
+  // Only a declaration or comments: well-formed but for the missing root, which another may stand in for.
+  return parser.parse(std::string(xml) + "<none/>") ? std::optional(XmlElement()) : std::nullopt;
 }
 
 }  // namespace
 
 void fillMessages(std::string_view xml) {
-  const auto root = holdsNoElement(xml) ? XmlElement() : Platform::current().xml.parse(xml);
+  const auto root = parseFile(xml);
   if (!root) {
     showInitializationError();
     Utils::parseError(0, "XML", "The messages file is not well-formed");
