@@ -169,8 +169,7 @@ TEST_F(HelpAndProfile, OneRemovalAtATime) {
 
   showAgain(profile);
   user.click(PV_REMOVE_ACCT);
-  user.type(demo::DEMO_PASSWORD);
-  user.click("OK");
+  EXPECT_FALSE(hasDialog()) << "nor once the first is closed";
   EXPECT_EQ(backend.callsOf(DELETE_PROFILE).size(), 1u);
 
   backend.release(DELETE_PROFILE);

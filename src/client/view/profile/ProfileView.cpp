@@ -70,7 +70,8 @@ void ProfileView::setState(int state) {
 }
 
 void ProfileView::openRemoveWindow() {
-  if (removeProfileWindow_) return;
+  // One removal at a time: a second would drop the answer of the first, and with it the signing out.
+  if (removeProfileWindow_ || removal_.isPending()) return;
   auto dialog = ui::make<RemoveConfirmation>(removal_);
   for (const auto end : {RemoveConfirmation::COMPLETE, RemoveConfirmation::CANCEL}) {
     dialog->on(end, [this] { closeRemoveWindow(); });

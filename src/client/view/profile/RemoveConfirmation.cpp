@@ -28,8 +28,7 @@ void RemoveConfirmation::createChildren() {
 }
 
 void RemoveConfirmation::onOk() {
-  // One removal at a time: a second would drop the answer of the first, and with it the signing out.
-  if (removal_.isPending() || !form_.validate()) return;
+  if (!form_.validate()) return;
   setVisible(false);  // It would lie over the busy overlay.
   removal_.send(password_->text(), [dialog = Weak(this)](const RequestResult& result) {
     if (dialog) dialog->onRemoveAccountResult(result);
