@@ -72,6 +72,7 @@ TEST_F(SignIn, RefusalsAreShownAndTheKeyboardIsEnough) {
     user.fill("password", "not the password");
     user.press(Key::Enter);
     EXPECT_TRUE(user.sees(message));
+    user.screenshot("sign-in-refused-without-marks");
     user.press(Key::Enter);
     EXPECT_FALSE(user.sees(message));
   }
