@@ -41,6 +41,9 @@ test("text takes the room that its format gives, and is drawn in the room that w
     [{ markup: '12345<img src="missing">' }, 31, 14],
     [{ markup: '12345<img src="shown" height="40">' }, 111, 40],
     [{ markup: '<img src="shown" width="400">', width: 100 }, 100, 50],
+    // A line of small pictures is as high as one of text.
+    [{ markup: '<img src="shown" height="8"><img src="shown" height="8">' }, 32, 14],
+    [{ markup: '12345 <img src="shown" height="8">', width: 31 }, 31, 28],
   ];
   for (const [text, width, height] of cases) {
     assert.deepEqual(await ask("showText", text), { width, height }, JSON.stringify(text));

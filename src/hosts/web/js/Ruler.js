@@ -1,5 +1,5 @@
 import { create, px } from "./Dom.js";
-import { buildText, fontOf } from "./Text.js";
+import { buildText, fontOf, strut } from "./Text.js";
 
 /** The browser lays out in 64ths of a pixel, and rounds each run up to one. */
 const LAYOUT_UNITS = 64;
@@ -60,7 +60,9 @@ export class Ruler {
     const key = `${size} ${lineHeight} ${devicePixelRatio}`;
     if (!this.#drops.has(key)) {
       const line = create("div", "text", { font: fontOf({ size, lineHeight }) });
-      const onBaseline = line.appendChild(create("span", "", { display: "inline-block" }));
+      // Without the strut, the line would have no height in some pages, and the empty box would lie at its top.
+      const onBaseline = create("span", "", { display: "inline-block" });
+      line.append(strut(), onBaseline);
       this.element.replaceChildren(line);
       const baseline = onBaseline.getBoundingClientRect().top - line.getBoundingClientRect().top;
       const [ascent, descent] = [Math.round(size * ASCENT), Math.round(size * DESCENT)];

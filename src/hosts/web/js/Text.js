@@ -42,9 +42,22 @@ function buildParagraph({ runs, align, gap, indent, marker }, baseStyle, ruler) 
     margin: `${px(gap)} 0 0 ${px(indent)}`,
   });
   if (marker) paragraph.append(buildRun({ text: marker, style: baseStyle }, "marker"));
-  for (const run of runs) paragraph.append(buildRun(run));
+  for (const run of runs) {
+    paragraph.append(buildRun(run));
+    if (run.image) paragraph.append(strut());
+  }
   if (runs.length === 0) paragraph.append(create("br"));
   return paragraph;
+}
+
+/**
+ * A span that gives the line that holds it the height of the paragraph's font, as text does. A page in quirks or
+ * almost-standards mode lets a line without text, such as one of pictures only, shrink to what it holds. Its text is a
+ * zero-width space that the style sheet adds, and no part of the element's text; after a picture, where a line may
+ * break anyway, it moves no break.
+ */
+export function strut() {
+  return create("span", "strut");
 }
 
 function buildRun({ text, image, style, link }, className = "run") {
