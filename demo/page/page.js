@@ -81,6 +81,18 @@ if (query.has("reminder")) {
   history.replaceState(null, "", [location.pathname, String(query)].filter(Boolean).join("?"));
 }
 
+// The page can be served in another mode than standards (see demo/README.md), and its own links keep to it.
+const doctype = query.get("doctype");
+if (doctype) {
+  for (const link of document.querySelectorAll(".options a")) {
+    const options = new URLSearchParams(link.search);
+    options.set("doctype", doctype);
+    link.search = options;
+  }
+  const form = document.querySelector(".options form");
+  form.append(Object.assign(document.createElement("input"), { type: "hidden", name: "doctype", value: doctype }));
+}
+
 for (const link of document.querySelectorAll(".options a")) {
   if (link.search === location.search) link.setAttribute("aria-current", "page");
 }

@@ -17,6 +17,7 @@ constexpr std::size_t LARGEST_BODY = 4 << 20;
 HttpServer::HttpServer(Handler handler, int port) : server_(std::make_unique<httplib::Server>()) {
   const auto answer = [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
     Request request{.method = in.method, .path = in.path, .body = in.body};
+    for (const auto& [name, value] : in.params) request.query.emplace(name, value);
     for (const auto& [name, value] : in.headers) request.headers[toLower(name)] = value;
     const Response response = handler(request);
     out.status = response.status;

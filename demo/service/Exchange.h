@@ -11,6 +11,8 @@ using Headers = std::map<std::string, std::string>;
 struct Request {
   std::string method = "GET";
   std::string path;  ///< Without the query.
+  /// The query's parameters by name, decoded; the first of each name.
+  std::map<std::string, std::string> query;
   Headers headers;
   std::string body;
 

@@ -246,5 +246,25 @@ TEST_F(DemoServiceTest, NeitherFilesNorTheKeyLeak) {
   EXPECT_EQ(config("evil.example:4000").status, 403);
 }
 
+TEST(PageSiteTest, ServesTheSamplePageInEachMode) {
+  const PageSite site;
+  const auto page = [&](std::map<std::string, std::string> query) {
+    return site.answer({.path = "/", .query = std::move(query), .headers = {{"host", "quorvane.localhost:4000"}}});
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"standards", "<!doctype html>\n<html"},
+      {"almost", "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" \"http://www.w3.org/"},
+      {"quirks", "<html"},
+  };
+  for (const auto& [mode, start] : cases) {
+    const Response response = page({{"doctype", mode}});
+    EXPECT_EQ(response.status, 200) << mode;
+    EXPECT_TRUE(response.body.starts_with(start)) << mode;
+    EXPECT_TRUE(contains(response.body, "</html>")) << mode;
+  }
+  EXPECT_TRUE(page({{"state", "01"}}).body.starts_with("<!doctype html>\n<html"));
+  EXPECT_EQ(page({{"doctype", "html4"}}).status, 400);
+}
+
 }  // namespace
 }  // namespace qv::demo
