@@ -67,9 +67,15 @@ run_native_tests() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --parallel "$(nproc)" --output-on-failure --no-tests=error
 }
 
+# The modes of the pages that hold the widget in the browser tests: many partners' pages are old.
+PAGE_MODES=(standards almost quirks)
+
 run_web_tests() {
+  local mode
   build native quorvane-demo-service
   build web
-  say "Running the tests in Chromium"
-  npm test --prefix tests/web --silent
+  for mode in "${PAGE_MODES[@]}"; do
+    say "Running the tests in Chromium, on pages in $mode mode"
+    QUORVANE_PAGE_MODE=$mode npm test --prefix tests/web --silent
+  done
 }

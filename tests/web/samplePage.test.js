@@ -3,11 +3,13 @@
 import { assert, openSamplePage, test } from "./support/harness.js";
 
 test("the page's links choose the start options", async (t) => {
-  const { page } = await openSamplePage(t);
-  if (process.env.QUORVANE_SCREENSHOTS) await page.screenshot({ path: `${process.env.QUORVANE_SCREENSHOTS}/page.png` });
+  const { page, widget } = await openSamplePage(t);
+  const folder = process.env.QUORVANE_SCREENSHOTS;
+  if (folder && widget.pageMode === "standards") await page.screenshot({ path: `${folder}/page.png` });
 
   await page.getByRole("link", { name: "Four nights in London" }).click();
   await page.waitForURL(/requestId/);
+  assert.equal(new URL(page.url()).searchParams.get("doctype"), widget.pageMode);
   assert.deepEqual(JSON.parse(await page.evaluate(() => JSON.stringify(getStartOptions()))), {
     style: { state: "1" },
     extraData: { itemPos: "1", requestId: "1002" },
@@ -30,10 +32,10 @@ test("settings live in cookies, apart from the page's own", async (t) => {
 
 test("a reminder code leaves the address, and is handed out once", async (t) => {
   // Without the widget, which would ask for the code first.
-  const { page, standIn } = await openSamplePage(t);
+  const { page, addressOf } = await openSamplePage(t);
   await page.route("**/config.json", (route) => route.abort());
-  await page.goto(`${standIn.pageAddress}?reminder=A1b2&state=1`);
-  assert.equal(new URL(page.url()).search, "?state=1");
+  await page.goto(addressOf({ reminder: "A1b2", state: "1" }));
+  assert.equal(new URL(page.url()).search, new URL(addressOf({ state: "1" })).search);
   assert.deepEqual(await page.evaluate(() => [getAndDeleteCookieRem(), getAndDeleteCookieRem()]), ["A1b2", ""]);
 });
 

@@ -17,9 +17,13 @@ import { until } from "./until.js";
  * Where the topmost dialog holds a match, only its matches count.
  */
 export class Widget {
-  /** @param {import("playwright-core").Page} page */
-  constructor(page) {
+  /**
+   * @param {import("playwright-core").Page} page
+   * @param {string} pageMode The page's mode, which picks the folder of its screenshots.
+   */
+  constructor(page, pageMode = "standards") {
     this.page = page;
+    this.pageMode = pageMode;
     this.panel = page.locator("quorvane-widget .panel");
   }
 
@@ -139,20 +143,29 @@ export class Widget {
 
   // Pictures.
 
-  /** The panel as a PNG at twice its size. */
-  picture() {
-    return this.panel.screenshot({ caret: "initial" });
+  /** The panel as a PNG at twice its size. `caret: "hide"` leaves out the caret, which blinks. */
+  picture({ caret = "initial" } = {}) {
+    return this.panel.screenshot({ caret });
   }
 
-  /** Saves the panel as <name>.png once it has come to rest, when $QUORVANE_SCREENSHOTS names a folder. */
-  async screenshot(name) {
-    const folder = process.env.QUORVANE_SCREENSHOTS;
-    if (!folder) return;
+  /** The panel as picture() gives it, once it has come to rest. */
+  async restingPicture(options) {
     // Something may never rest, a spinner for one; then any moment is as good as another.
-    let picture = await this.picture();
+    let picture = await this.picture(options);
     for (let tries = 0, previous; tries < 10 && !previous?.equals(picture); ++tries) {
-      [previous, picture] = [picture, await this.picture()];
+      [previous, picture] = [picture, await this.picture(options)];
     }
+    return picture;
+  }
+
+  /**
+   * Saves the resting panel as <name>.png when $QUORVANE_SCREENSHOTS names a folder: a page of another mode than
+   * standards in a folder below it that is named for the mode.
+   */
+  async screenshot(name) {
+    if (!process.env.QUORVANE_SCREENSHOTS) return;
+    const folder = join(process.env.QUORVANE_SCREENSHOTS, this.pageMode === "standards" ? "" : this.pageMode);
+    const picture = await this.restingPicture();
     await mkdir(folder, { recursive: true });
     await writeFile(join(folder, `${name}.png`), picture);
   }

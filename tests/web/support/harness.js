@@ -8,7 +8,8 @@
 //       await widget.screenshot("sign-in-error");
 //     });
 //
-// Each test gets its own cookies and its own service, and fails when its page reports an error.
+// Each test gets its own cookies and its own service, and fails when its page reports an error. Its pages are in the
+// mode that $QUORVANE_PAGE_MODE names, standards by default: many partners' pages are old.
 
 import assert from "node:assert/strict";
 import { once } from "node:events";
@@ -35,6 +36,18 @@ export const STRICT_POLICY = [
   "require-trusted-types-for 'script'",
 ].join("; ");
 
+/** The doctype that puts a page in each mode that a browser lays out in. */
+export const DOCTYPES = {
+  standards: "<!doctype html>",
+  almost:
+    '<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" ' +
+    '"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">',
+  quirks: "",
+};
+
+export const PAGE_MODE = process.env.QUORVANE_PAGE_MODE || "standards";
+assert.ok(PAGE_MODE in DOCTYPES, `QUORVANE_PAGE_MODE is one of ${Object.keys(DOCTYPES).join(", ")}`);
+
 let browser;
 let unfinished = 0;
 
@@ -52,28 +65,32 @@ export function test(name, body) {
  *
  * @param startOptions The page's query: state, transparent, requestId, itemPos, skin, mode, auth, reminder.
  * @param options `clock` allows widget.skip(), and `touch` widget.tap(). `prepare(page)` runs before the page loads.
- * @returns The widget's driver, Playwright's page, the service, and `visit(startOptions)`, which loads the page again.
+ *     `pageMode` overrides PAGE_MODE.
+ * @returns The widget's driver, Playwright's page, the service, `visit(startOptions)`, which loads the page again, and
+ *     `addressOf(startOptions)`, the page's address with them.
  */
-export async function openSamplePage(t, startOptions = {}, options = {}) {
+export async function openSamplePage(t, startOptions = {}, { pageMode = PAGE_MODE, ...options } = {}) {
   const standIn = await StandIn.start();
   t.after(() => standIn.stop());
   const page = await newPage(t, options);
-  const widget = new Widget(page);
+  const widget = new Widget(page, pageMode);
+  const addressOf = (query = {}) => `${standIn.pageAddress}?${new URLSearchParams({ ...query, doctype: pageMode })}`;
   const visit = async (query = {}) => {
-    await page.goto(`${standIn.pageAddress}?${new URLSearchParams(query)}`);
+    await page.goto(addressOf(query));
+    await expectMode(page, pageMode);
     await widget.panel.waitFor();
   };
   await visit(startOptions);
-  return { widget, page, standIn, visit };
+  return { widget, page, standIn, visit, addressOf };
 }
 
 /**
  * Opens a bare page under STRICT_POLICY that has loaded the script of a folder below build/web, and embedded nothing.
  * The element #holder stands between the buttons #before and #after.
  */
-export async function openBarePage(t, folder, { policy = STRICT_POLICY, ...options } = {}) {
+export async function openBarePage(t, folder, { policy = STRICT_POLICY, pageMode = PAGE_MODE, ...options } = {}) {
   const page = await newPage(t, options);
-  const body = `<!doctype html><script src="quorvane.js"></script>
+  const body = `${DOCTYPES[pageMode]}<script src="quorvane.js"></script>
     <button id="before">Before</button><div id="holder"></div><button id="after">After</button>`;
   const files = {
     "/": ["text/html", body],
@@ -85,7 +102,8 @@ export async function openBarePage(t, folder, { policy = STRICT_POLICY, ...optio
     response.writeHead(content ? 200 : 404, { "Content-Type": type, "Content-Security-Policy": policy }).end(content);
   });
   await page.goto(address);
-  return { page, widget: new Widget(page) };
+  await expectMode(page, pageMode);
+  return { page, widget: new Widget(page, pageMode) };
 }
 
 /** Starts the program of a bare page. The page keeps it as `window.running`. */
@@ -134,6 +152,15 @@ async function newPage(t, { clock = false, touch = false, prepare }) {
   if (clock) await page.clock.install();
   await prepare?.(page);
   return page;
+}
+
+/** Fails unless the page is in that mode. A script tells almost-standards mode from standards by the doctype only. */
+async function expectMode(page, mode) {
+  const found = await page.evaluate(() => {
+    if (document.compatMode === "BackCompat") return "quirks";
+    return document.doctype?.publicId.includes("Transitional") ? "almost" : "standards";
+  });
+  assert.equal(found, mode, "the page is in another mode");
 }
 
 function findChromium() {
