@@ -10,9 +10,12 @@
 #include "core/Utf8.h"
 
 namespace qv {
+namespace {
 
 using ui::Align;
 using ui::FILL;
+
+}  // namespace
 
 AccountForm::AccountForm(const Texts& texts, std::unique_ptr<ui::Component> programControl)
     : WorkArea(texts.header1, texts.header2) {
